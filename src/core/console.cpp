@@ -1,0 +1,138 @@
+#include "core/console.h"
+
+#include <cstdio>
+
+#include "core/draw_path.h"
+#include "core/line_fit.h"
+#include "core/number_format.h"
+#include "core/program_end.h"
+#include "core/record_file.h"
+
+namespace wex {
+
+namespace {
+
+// The fatal report names the module and a location, as the old runtime did.
+constexpr std::string_view kModuleName = "WEXHOLLW";
+
+std::string locationCode(std::string_view message) {
+    unsigned offset = 0;
+    for (unsigned char c : message) offset = (offset * 31 + c) & 0xFFFF;
+    char code[16];
+    std::snprintf(code, sizeof code, "1F3A:%04X", offset);
+    return code;
+}
+
+}  // namespace
+
+Console::Console(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+
+Console::~Console() = default;
+
+void Console::printItem(std::string_view item) {
+    if (endsLineBeforeItem(item.size(), screen_.cursorColumn(), screen_.columns())) {
+        screen_.endLine();
+    }
+    writeRaw(item);
+}
+
+void Console::writeRaw(std::string_view text) {
+    for (char c : text) screen_.putChar(static_cast<std::uint8_t>(c));
+}
+
+void Console::printText(std::string_view text) { printItem(text); }
+
+void Console::printTextLine(std::string_view text) {
+    printItem(text);
+    screen_.endLine();
+}
+
+void Console::printNumber(float value) { printItem(numberText(value) + " "); }
+
+void Console::printNumberLine(float value) {
+    printNumber(value);
+    screen_.endLine();
+}
+
+void Console::moveToColumn(int column) {
+    const int target = moveTargetColumn(column, screen_.columns()) - 1;
+    const int position = screen_.cursorColumn() - 1;
+    int blanks = target - position;
+    if (target < position) {
+        screen_.endLine();
+        blanks = target;
+    }
+    writeRaw(std::string(static_cast<std::size_t>(blanks), ' '));
+}
+
+void Console::clearScreen() { screen_.clear(); }
+
+float Console::clockSeconds() {
+    const WallClock t = frontEnd_.wallClock();
+    return static_cast<float>(t.hours * 3600 + t.minutes * 60 + t.seconds) +
+           static_cast<float>(t.hundredths) / 100.0f;
+}
+
+// Every bit of the clock value reaches the state, so runs a hundredth apart differ.
+void Console::seedFromClock() {
+    const float seconds = clockSeconds();
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof seconds);
+    __builtin_memcpy(&bits, &seconds, sizeof bits);
+    random_.seed(bits ^ (bits >> 8) ^ (bits >> 24));
+}
+
+void Console::endProgram() { end(kStatusNormal); }
+
+void Console::fatalStop(std::string_view message) {
+    screen_.endLine();
+    writeRaw(message);
+    writeRaw(" in module ");
+    writeRaw(kModuleName);
+    writeRaw(" at address ");
+    writeRaw(locationCode(message));
+    screen_.endLine();
+    finishFatalReport(kStatusFatal);
+}
+
+void Console::finishFatalReport(int status) {
+    file_.reset();
+    if (!frontEnd_.redirected()) {
+        screen_.endLine();
+        writeRaw("Hit any key to return to system");
+        moveKeysAlreadyPressedToQueue();
+        keys_.clear();
+        while (!waitForKey(std::nullopt)) {
+        }
+        screen_.endLine();
+    }
+    end(status);
+}
+
+void Console::end(int status) {
+    file_.reset();
+    screen_.setCursorVisible(false);
+    frontEnd_.show(screen_);
+    screen_.clearOutput();
+    throw ProgramEnd{status};
+}
+
+void Console::setScreenMode(int mode) {
+    screen_.setMode(mode == 1 ? ScreenMode::Mode1 : ScreenMode::Mode12);
+}
+
+void Console::setCursorRow(int row) { screen_.setCursorRow(row); }
+
+void Console::setTextColour(int colour) {
+    screen_.setTextColour(static_cast<std::uint8_t>(colour & 0x0F));
+}
+
+void Console::drawPath(std::string_view commands) {
+    try {
+        wex::drawPath(screen_, commands);
+    } catch (const ConsoleError& error) {
+        fatalStop(error.what());
+    }
+}
+
+}  // namespace wex

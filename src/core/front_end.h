@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "core/key_press.h"
+
+namespace wex {
+
+class Screen;
+
+// Monotonic time as the front end counts it; only differences and deadlines matter.
+using MonoTime = std::chrono::nanoseconds;
+
+// The time of day, for seeding the random generator.
+struct WallClock {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    int hundredths = 0;
+};
+
+// The one boundary between the emulated machine and the outside world.
+// The console calls show() before every wait, so a front end repaints only when
+// the game is about to wait; it never decides where a character goes.
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+
+    // Present the screen as it stands now.
+    virtual void show(const Screen& screen) = 0;
+
+    // A key that was already pressed, without waiting; nothing when none is.
+    virtual std::optional<KeyPress> pollKey() = 0;
+
+    // The next key press, waiting until the deadline (forever without one).
+    // Nothing when the deadline passed first.
+    virtual std::optional<KeyPress> waitKey(std::optional<MonoTime> deadline) = 0;
+
+    virtual MonoTime now() = 0;
+    virtual WallClock wallClock() = 0;
+
+    // True when the keyboard or the screen is not interactive (a pipe, a file):
+    // the fatal report then skips its key wait.
+    virtual bool redirected() const = 0;
+};
+
+}  // namespace wex

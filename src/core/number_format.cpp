@@ -1,0 +1,142 @@
+#include "core/number_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+namespace wex {
+
+namespace {
+
+constexpr int kSignificantDigits = 7;
+
+// D x 10^e with D a whole number of k digits not ending in 0.
+struct Decimal {
+    std::string digits;  // D
+    int exponent = 0;    // e
+};
+
+// Cuts the exact decimal expansion after 7 significant digits and rounds up
+// when the 8th digit is 5 or more.
+Decimal roundToSevenDigits(float magnitude) {
+    if (magnitude == 0.0f) return {"0", 0};
+    // A double holds every float exactly; 120 digits hold its whole expansion.
+    char buffer[160];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
+                                std::chars_format::scientific, 120);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t ePos = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(),
+                    exponent);
+
+    std::string mantissa;  // every digit, without the point
+    for (char c : text.substr(0, ePos)) {
+        if (c != '.') mantissa.push_back(c);
+    }
+    std::int64_t kept = 0;
+    for (int i = 0; i < kSignificantDigits; ++i) kept = kept * 10 + (mantissa[i] - '0');
+    if (mantissa[kSignificantDigits] >= '5') ++kept;
+    int e = exponent - (kSignificantDigits - 1);
+    while (kept % 10 == 0) {
+        kept /= 10;
+        ++e;
+    }
+    return {std::to_string(kept), e};
+}
+
+std::string fixedNotation(const Decimal& d) {
+    const int k = static_cast<int>(d.digits.size());
+    const int pointAt = k + d.exponent;
+    if (d.exponent >= 0) return d.digits + std::string(static_cast<std::size_t>(d.exponent), '0');
+    if (pointAt <= 0) return "." + std::string(static_cast<std::size_t>(-pointAt), '0') + d.digits;
+    return d.digits.substr(0, static_cast<std::size_t>(pointAt)) + "." +
+           d.digits.substr(static_cast<std::size_t>(pointAt));
+}
+
+std::string scientificNotation(const Decimal& d) {
+    const int k = static_cast<int>(d.digits.size());
+    std::string text = d.digits.substr(0, 1);
+    if (k > 1) text += "." + d.digits.substr(1);
+    const int power = k + d.exponent - 1;
+    text += power < 0 ? "E-" : "E+";
+    std::string magnitude = std::to_string(power < 0 ? -power : power);
+    if (magnitude.size() < 2) magnitude.insert(0, "0");
+    return text + magnitude;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string numberText(float value) {
+    const std::string sign = std::signbit(value) && !std::isnan(value) ? "-" : " ";
+    if (std::isnan(value)) return " NaN";
+    if (std::isinf(value)) return sign + "Inf";
+    const Decimal d = roundToSevenDigits(std::fabs(value));
+    const int k = static_cast<int>(d.digits.size());
+    const bool fixed = d.exponent >= -7 && d.exponent <= 7 && k + d.exponent <= 7;
+    // Negative zero prints as zero.
+    const std::string shownSign = d.digits == "0" ? " " : sign;
+    return shownSign + (fixed ? fixedNotation(d) : scientificNotation(d));
+}
+
+NumberAnswer parseNumberAnswer(std::string_view line) {
+    std::string text;  // the answer without its blanks and tabs
+    for (char c : line) {
+        if (!isBlank(c)) text.push_back(c);
+    }
+    if (text.empty()) return {NumberAnswer::Status::Valid, 0.0f};
+
+    // Checks the shape and builds a form that from_chars reads (exponent letter 'e').
+    std::size_t i = 0;
+    std::string normal;
+    if (text[i] == '+' || text[i] == '-') normal.push_back(text[i++]);
+    int digitsBeforePoint = 0, firstNonZero = -1, position = 0, mantissaDigits = 0;
+    bool point = false;
+    for (; i < text.size() && (isDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
+        if (text[i] == '.') {
+            point = true;
+        } else {
+            ++mantissaDigits;
+            if (!point) ++digitsBeforePoint;
+            if (firstNonZero < 0 && text[i] != '0') firstNonZero = position;
+            ++position;
+        }
+        normal.push_back(text[i]);
+    }
+    if (mantissaDigits == 0) return {NumberAnswer::Status::RedoFromStart, 0.0f};
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        ++i;
+        bool negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+        const std::size_t start = i;
+        for (; i < text.size() && isDigit(text[i]); ++i) {
+            if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (i == start) return {NumberAnswer::Status::RedoFromStart, 0.0f};
+        if (negative) exponent = -exponent;
+        normal += "e" + std::to_string(exponent);
+    }
+    if (i != text.size()) return {NumberAnswer::Status::RedoFromStart, 0.0f};
+
+    const bool negative = normal[0] == '-';
+    const char* first = normal.data() + (normal[0] == '+' || normal[0] == '-' ? 1 : 0);
+    float value = 0.0f;
+    const auto result = std::from_chars(first, normal.data() + normal.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (firstNonZero < 0) return {NumberAnswer::Status::Valid, negative ? -0.0f : 0.0f};
+        // The decimal exponent of the leading digit tells overflow from underflow.
+        const long long leading = digitsBeforePoint - firstNonZero - 1 + exponent;
+        if (leading >= 0) return {NumberAnswer::Status::Overflow, 0.0f};
+        value = 0.0f;
+    } else if (std::isinf(value)) {
+        return {NumberAnswer::Status::Overflow, 0.0f};
+    }
+    return {NumberAnswer::Status::Valid, negative ? -value : value};
+}
+
+}  // namespace wex

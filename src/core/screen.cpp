@@ -1,0 +1,149 @@
+#include "core/screen.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace wex {
+
+namespace {
+
+constexpr ModeInfo kStartScreen{80, 25, 0, 0, 16, 1.0f, 7};
+constexpr ModeInfo kMode12{80, 30, 640, 480, 16, 1.0f, 15};
+constexpr ModeInfo kMode1{40, 25, 320, 200, 4, 213.0f / 256.0f, 3};
+
+}  // namespace
+
+const ModeInfo& modeInfo(ScreenMode mode) {
+    switch (mode) {
+        case ScreenMode::Mode12: return kMode12;
+        case ScreenMode::Mode1: return kMode1;
+        case ScreenMode::Start: break;
+    }
+    return kStartScreen;
+}
+
+Screen::Screen() {
+    setMode(ScreenMode::Start);
+    output_.clear();
+}
+
+void Screen::setMode(ScreenMode mode) {
+    mode_ = mode;
+    textColour_ = info().defaultTextColour;
+    pen_ = Pen{};
+    pen_.colour = info().defaultTextColour;
+    clear();
+}
+
+void Screen::clear() {
+    cells_.assign(static_cast<std::size_t>(columns() * rows()), Cell{' ', textColour_});
+    pixels_.assign(static_cast<std::size_t>(pixelWidth() * pixelHeight()), 0);
+    cursorRow_ = 1;
+    cursorColumn_ = 1;
+    output_.push_back('\f');
+    touch();
+}
+
+void Screen::setCursorRow(int row) {
+    cursorRow_ = std::clamp(row, 1, rows());
+    touch();
+}
+
+void Screen::setCursorColumn(int column) {
+    cursorColumn_ = std::clamp(column, 1, columns() + 1);
+    touch();
+}
+
+void Screen::setTextColour(std::uint8_t colour) { textColour_ = colour; }
+
+void Screen::putChar(std::uint8_t byte) {
+    if (cursorColumn_ > columns()) endLine();
+    setCell(cursorRow_, cursorColumn_, Cell{byte, textColour_});
+    ++cursorColumn_;
+    output_.push_back(static_cast<char>(byte));
+}
+
+void Screen::endLine() {
+    cursorColumn_ = 1;
+    output_.push_back('\n');
+    if (cursorRow_ == rows()) {
+        scrollUp();
+    } else {
+        ++cursorRow_;
+    }
+    touch();
+}
+
+const Cell& Screen::cell(int row, int column) const {
+    return cells_[static_cast<std::size_t>((row - 1) * columns() + (column - 1))];
+}
+
+void Screen::setCell(int row, int column, Cell cell) {
+    if (row < 1 || row > rows() || column < 1 || column > columns()) return;
+    cells_[static_cast<std::size_t>((row - 1) * columns() + (column - 1))] = cell;
+    hideGraphicsUnder(row, column);
+    touch();
+}
+
+std::string Screen::rowText(int row) const {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(columns()));
+    for (int column = 1; column <= columns(); ++column) text.push_back(static_cast<char>(cell(row, column).byte));
+    return text;
+}
+
+std::string Screen::text() const {
+    std::string all;
+    for (int row = 1; row <= rows(); ++row) {
+        std::string line = rowText(row);
+        line.erase(line.find_last_not_of(' ') + 1);
+        all += line;
+        if (row < rows()) all += '\n';
+    }
+    return all;
+}
+
+std::uint8_t Screen::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return 0;
+    return pixels_[static_cast<std::size_t>(y * pixelWidth() + x)];
+}
+
+void Screen::setPixel(int x, int y, std::uint8_t colour) {
+    if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return;
+    pixels_[static_cast<std::size_t>(y * pixelWidth() + x)] = colour;
+    touch();
+}
+
+void Screen::setCursorVisible(bool visible) {
+    if (visible == cursorVisible_) return;
+    cursorVisible_ = visible;
+    touch();
+}
+
+// A printed character covers its cell's pixels, as text did on the old graphics screens.
+void Screen::hideGraphicsUnder(int row, int column) {
+    if (!info().hasGraphics()) return;
+    const int width = info().cellWidth();
+    const int height = info().cellHeight();
+    const int left = (column - 1) * width;
+    for (int y = (row - 1) * height; y < row * height; ++y) {
+        auto first = pixels_.begin() + y * pixelWidth() + left;
+        std::fill(first, first + width, std::uint8_t{0});
+    }
+}
+
+// The text and the pixels move up together, by one text row.
+void Screen::scrollUp() {
+    const auto rowCells = static_cast<std::ptrdiff_t>(columns());
+    std::move(cells_.begin() + rowCells, cells_.end(), cells_.begin());
+    std::fill(cells_.end() - rowCells, cells_.end(), Cell{' ', textColour_});
+    if (info().hasGraphics()) {
+        const auto rowPixels = static_cast<std::ptrdiff_t>(pixelWidth() * info().cellHeight());
+        std::move(pixels_.begin() + rowPixels, pixels_.end(), pixels_.begin());
+        std::fill(pixels_.end() - rowPixels, pixels_.end(), std::uint8_t{0});
+    }
+    ++scrollCount_;
+    touch();
+}
+
+}  // namespace wex
