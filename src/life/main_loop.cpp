@@ -1,0 +1,169 @@
+#include "life/main_loop.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/console.h"
+#include "core/game_state.h"
+#include "life/home_rooms.h"
+#include "life/night.h"
+#include "life/status_tables.h"
+#include "outings/town.h"
+#include "startup/save_file.h"
+
+namespace wex {
+
+namespace {
+
+constexpr float kAccidentLevel = 10;
+constexpr float kAccidentHealthCost = 3;
+constexpr float kHealthCap = 10;
+constexpr float kBingoGraceDays = 5;
+constexpr float kPenaltyOffsetDays = 4;  // six days without bingo cost two points a night
+constexpr float kSoberingPills = 3;
+
+// clang-format off
+constexpr std::array<std::string_view, 8> kMenuLines{
+    "1. GRANNY'S STATUS",
+    "2. GRANNY'S PILLS",
+    "3. GRANNY'S KITCHEN",
+    "4. GRANNY'S BATHROOM",
+    "5. GRANNY'S BED",
+    "6. GRANNY'S TV ROOM",
+    "7. GO OUT SOMEWHERE",
+    "8. SAVE GAME",
+};
+// clang-format on
+
+constexpr std::array<std::string_view, 4> kDeathLines{
+    "DUE TO YOUR POOR HEALTH YOU DIED",
+    "YOU HAVE DIED A LONELY DEATH",
+    "YOU WERE NEVER HAPPY",
+    "AND YOU SMELLED LIKE TACOS AND FISH",
+};
+
+using Room = void (*)(GameState&, Console&);
+
+struct MenuEntry {
+    float choice;
+    Room room;
+};
+
+constexpr std::array<MenuEntry, 8> kDispatch{{
+    {1, showStatusScreen},
+    {2, showPillsScreen},
+    {3, openKitchen},
+    {4, visitBathroom},
+    {5, goToBed},
+    {6, watchTv},
+    {7, goToTown},
+    {8, saveGame},
+}};
+
+void pause(GameState& state, Console& console, std::string_view prompt) {
+    state.pauseAnswer = console.readText(prompt, PromptKind::Plain);
+}
+
+void haveAccident(GameState& state, Console& console) {
+    console.clearScreen();
+    console.printTextLine("YOU JUST CRAPPED YOUR PANTS!!!!!!");
+    console.printTextLine("SQUISHY, YOUR HEALTH ALSO JUST WENT WAY DOWN");
+    state.health -= kAccidentHealthCost;
+    pause(state, console, "PRESS ENTER");
+    state.bathroomStatus = kFreshDiaperStatus;
+    state.bathroom = 0;
+}
+
+void evaluateBathroom(GameState& state, Console& console) {
+    if (state.bathroom >= kAccidentLevel) {
+        haveAccident(state, console);
+        return;
+    }
+    // A level no row names keeps the words it had.
+    if (const auto text = findStatus(bathroomStatusTable(), state.bathroom)) {
+        state.bathroomStatus = *text;
+    }
+}
+
+[[noreturn]] void die(GameState& state, Console& console) {
+    console.clearScreen();
+    for (std::string_view line : kDeathLines) console.printTextLine(line);
+    pause(state, console, "GAME OVER");
+    console.endProgram();
+}
+
+void evaluateHealth(GameState& state, Console& console) {
+    if (state.health >= kHealthCap) state.health = kHealthCap;
+    const auto text = findStatus(healthStatusTable(), state.health);
+    if (!text) die(state, console);
+    state.healthStatus = *text;
+}
+
+void showMenu(Console& console) {
+    console.clearScreen();
+    for (std::string_view line : kMenuLines) console.printTextLine(line);
+    console.printTextLine();
+}
+
+// The penalty is only ever set here, so it outlasts the craving that set it.
+void warnAboutBingo(GameState& state, Console& console) {
+    if (state.daysSinceBingo <= kBingoGraceDays) return;
+    console.printTextLine("YOU NEED TO PLAY BINGO SOON!!");
+    console.printTextLine("YOU CANT RESIST!!");
+    state.addictionPenalty = state.daysSinceBingo - kPenaltyOffsetDays;
+}
+
+void cleanUpAfterBingo(GameState& state, Console& console) {
+    if (state.messFlag != 1) return;
+    state.messFlag = 0;
+    console.printTextLine("IT WAS MESSY BUT YOU MANAGED TO CLEAN YOURSELF UP.");
+    pause(state, console, "YOU NEED TO MAKE SURE YOU HAVE BUTT PLUG PILLS NEXT TIME!");
+}
+
+void soberUp(GameState& state, Console& console) {
+    pause(state, console, "YOUR DRUNK AND IF YOUR GOING TO STAY AWAKE YOULL NEED ENERGY PILLS");
+    pause(state, console, "HOPE YOU HAVE SOME...");
+    if (state.energyPills >= kSoberingPills) {
+        pause(state, console, "YOU HAD ENOUGH AND NOW YOUR AWAKE!");
+        state.drunkFlag = 0;
+        state.energyPills -= kSoberingPills;
+        return;
+    }
+    pause(state, console, "UH OH! NOT ENOUGHT PILLS, SLEEP TIME!");
+    state.drunkFlag = 0;
+    runNight(state, console);
+}
+
+// Any answer that names no room (0, 9, -1, 2.5) just starts the turn again.
+void dispatch(GameState& state, Console& console) {
+    for (const MenuEntry& entry : kDispatch) {
+        if (entry.choice == state.menuChoice) {
+            entry.room(state, console);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void playTurn(GameState& state, Console& console) {
+    evaluateBathroom(state, console);
+    evaluateHealth(state, console);
+    showMenu(console);
+    warnAboutBingo(state, console);
+    cleanUpAfterBingo(state, console);
+    // Being drunk takes the place of this turn's choice.
+    if (state.drunkFlag == 1) {
+        soberUp(state, console);
+        return;
+    }
+    state.menuChoice = console.readNumber("WHAT DO YOU WANT TO DO", PromptKind::Question);
+    dispatch(state, console);
+}
+
+void mainLoop(GameState& state, Console& console) {
+    // Every room returns here, so the stack stays flat however long she lives.
+    for (;;) playTurn(state, console);
+}
+
+}  // namespace wex

@@ -1,0 +1,212 @@
+#include "outings/bingo_visit.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/console.h"
+#include "core/number_format.h"
+#include "core/text_input.h"
+#include "outings/bingo_card.h"
+
+namespace wex {
+
+namespace {
+
+constexpr float kGameFee = 15;
+constexpr float kPrize = 50;
+constexpr float kWinsBeforeQuitQuestion = 3;
+constexpr float kLowestHealthToPlay = 3;
+constexpr float kFatigueLimit = 4;
+constexpr float kEnergyDose = 3;
+constexpr float kBathroomEvent = 10;
+constexpr float kButtPlugDose = 2;
+constexpr float kAccidentHealthCost = 3;
+constexpr float kCallsBeforeRivalsCanWin = 5;
+constexpr float kRivalWinDraw = 3;
+
+// Each fifteen numbers called share a letter; 15, 30, 45, 60 and 75 are on no card.
+struct CallLetter {
+    float highest;
+    std::string_view letter;
+};
+constexpr std::array<CallLetter, 5> kCallLetters{{
+    {15, "B"},
+    {30, "I"},
+    {45, "N"},
+    {60, "G"},
+    {75, "O"},
+}};
+
+std::string_view callLetter(float number) {
+    for (const auto& range : kCallLetters) {
+        if (number <= range.highest) return range.letter;
+    }
+    return kCallLetters.back().letter;
+}
+
+// Everything the hall keeps for one visit; nothing of it outlives the visit.
+struct BingoVisit {
+    float wins = 0;
+    float fatigue = 0;
+    float callsMade = 0;
+    float rivals = 0;
+    float rivalOdds = 0;
+    float rivalDraw = 0;
+    float callNumber = 0;
+    std::string callText;
+    std::string quitAnswer;
+    BingoCard card;
+};
+
+// The visit with the eight game fields it may touch.
+class BingoHall {
+  public:
+    BingoHall(Console& console, float& money, float& bathroom, float& buttPlugPills, float& health,
+              float& messFlag, float& energyPills, float& napFlag)
+        : console_(console),
+          money_(money),
+          bathroom_(bathroom),
+          buttPlugPills_(buttPlugPills),
+          health_(health),
+          messFlag_(messFlag),
+          energyPills_(energyPills),
+          napFlag_(napFlag) {}
+
+    // One pass of the visit loop; false when she leaves.
+    bool playPass() {
+        console_.clearScreen();
+        if (wantsToQuit()) return false;
+        if (health_ < kLowestHealthToPlay) {
+            console_.printTextLine("YOUR HEALTH IS LOW, MAYBE YOU SHOULD GET BETTER FIRST");
+            return false;
+        }
+        bathroom_ += 1;
+        visit_.fatigue += 1;
+        if (visit_.fatigue > kFatigueLimit) takeEnergyPills();
+        if (bathroom_ == kBathroomEvent && !holdItIn()) return false;
+        console_.clearScreen();
+        visit_.callsMade = 0;
+        if (money_ < kGameFee) {
+            pause("YOU DONT HAVE ENOUGH TO PLAY,GO AWAY!");
+            return false;
+        }
+        startGame();
+        playCalls();
+        return true;
+    }
+
+  private:
+    void pause(std::string_view prompt) { console_.readText(prompt); }
+
+    bool wantsToQuit() {
+        if (visit_.wins < kWinsBeforeQuitQuestion) return false;
+        visit_.quitAnswer = console_.readText("YOU'VE WON ALOT, WANT TO QUIT? TYPE YES IF SO.",
+                                              PromptKind::Question);
+        return leftChars(upperCase(visit_.quitAnswer), 1) == "Y";
+    }
+
+    void takeEnergyPills() {
+        console_.printTextLine("GETTING TIRED....");
+        pause("HOPE YOU HAVE ENERGY PILLS");
+        if (energyPills_ >= kEnergyDose) {
+            energyPills_ -= kEnergyDose;
+            pause("YOU HAD ENOUGH ENERGY PILLS");
+            visit_.fatigue = 0;
+        } else {
+            pause("DIDNT HAVE ENOUGH!!TIME TO NAP!");
+            napFlag_ = 1;
+        }
+    }
+
+    // The bladder at its limit: the pills hold it, or she soils herself (false).
+    bool holdItIn() {
+        pause("UH OH! GOTTA GO, HOPE YOU HAVE ENOUGH PILLS...");
+        if (buttPlugPills_ >= kButtPlugDose) {
+            bathroom_ = 0;
+            buttPlugPills_ -= kButtPlugDose;
+            pause("HAD ENOUGH PILLS!THAT SHOULD HOLD YA!");
+            return true;
+        }
+        console_.printTextLine("UH OH! NOT ENOUGH!");
+        pause("HEHE, YOU JUST CRAPPED YOUR PANTS AND HAVE TO GO HOME!");
+        health_ -= kAccidentHealthCost;
+        messFlag_ = 1;
+        bathroom_ = 0;
+        return false;
+    }
+
+    void startGame() {
+        console_.clearScreen();
+        health_ -= 1;
+        money_ -= kGameFee;
+        visit_.card = BingoCard::deal(console_);
+        console_.printTextLine("WELCOME TO BINGO MANIA!");
+        visit_.rivals = draw(console_, 5) + 2;
+        console_.printText("THERE ARE");
+        console_.printNumber(visit_.rivals);
+        console_.printTextLine("OTHER PLAYERS PLAYING WITH YOU");
+        console_.printTextLine("F MEANS FREE SPACE AND IF YOU HAVE THE NUMBER,");
+        pause("A ZERO WILL TAKE ITS PLACE");
+    }
+
+    // Calls numbers until a line is complete or a rival wins.
+    void playCalls() {
+        for (;;) {
+            showCardScreen(console_, visit_.card);
+            pause("THE NEXT NUMBER IS..");
+            callNextNumber();
+            if (visit_.card.firstCompleteLine()) {
+                pause("YOU WON 50 BUCKS!!");
+                visit_.wins += 1;
+                money_ += kPrize;
+                return;
+            }
+            if (visit_.callsMade > kCallsBeforeRivalsCanWin && aRivalWins()) {
+                console_.printTextLine("SOMEONE ELSE WON!!");
+                pause("MAKE A NOTE TO BEAT THEM UP LATER");
+                return;
+            }
+            pause("");
+            visit_.callsMade += 1;
+        }
+    }
+
+    void callNextNumber() {
+        visit_.callNumber = draw(console_, 75) + 1;
+        visit_.callText =
+            std::string(callLetter(visit_.callNumber)) + numberText(visit_.callNumber);
+        console_.printTextLine(visit_.callText);
+        visit_.card.mark(visit_.callNumber);
+    }
+
+    bool aRivalWins() {
+        visit_.rivalOdds = 100 / visit_.rivals;
+        visit_.rivalDraw = draw(console_, visit_.rivalOdds) + 1;
+        return visit_.rivalDraw == kRivalWinDraw;
+    }
+
+    Console& console_;
+    float& money_;
+    float& bathroom_;
+    float& buttPlugPills_;
+    float& health_;
+    float& messFlag_;
+    float& energyPills_;
+    float& napFlag_;
+    BingoVisit visit_;
+};
+
+}  // namespace
+
+void playBingoVisit(Console& console, float& money, float& daysSinceBingo, float& bathroom,
+                    float& buttPlugPills, float& health, float& messFlag, float& energyPills,
+                    float& napFlag) {
+    BingoHall hall(console, money, bathroom, buttPlugPills, health, messFlag, energyPills, napFlag);
+    while (hall.playPass()) {
+    }
+    // Every way out counts as having played, even when no game was.
+    daysSinceBingo = 0;
+}
+
+}  // namespace wex

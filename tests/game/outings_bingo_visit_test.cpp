@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "outings_visit_run.h"
+
+namespace wex {
+namespace {
+
+using testing::Prompt;
+using testing::PromptResponder;
+using testing::RunEnd;
+using namespace testing::visit_prompts;
+using testing::Fields;
+using testing::playVisit;
+using testing::Visit;
+using testing::wellStocked;
+
+// The number of the pass (from 1) during which each prompt with this text was asked:
+// a pass's game begins at its "A ZERO WILL TAKE ITS PLACE".
+std::vector<int> passesOf(const Visit& visit, std::string_view text) {
+    std::vector<int> passes;
+    int gamesStarted = 0;
+    for (const auto& p : visit.prompts) {
+        if (p.text == text) passes.push_back(gamesStarted + 1);
+        if (p.text == kGameStart) ++gamesStarted;
+    }
+    return passes;
+}
+
+TEST(OutingsBingoVisitTest, EveryWayOutLeavesTheFieldsAsItsStepsLeftThem) {
+    struct {
+        const char* name;
+        Fields start;
+        Fields expected;
+        std::vector<std::string> prompts;
+    } const cases[] = {
+        {"health 2: only the counter changes",
+         {40, 7, 9, 0, 2, 0, 0, 0},
+         {40, 0, 9, 0, 2, 0, 0, 0},
+         {}},
+        {"health below 0, nap pending",
+         {100, 3, 4, 6, -1, 0, 2, 1},
+         {100, 0, 4, 6, -1, 0, 2, 1},
+         {}},
+        {"money 14: the bladder still rises",
+         {14, 6, 3, 0, 10, 0, 0, 0},
+         {14, 0, 4, 0, 10, 0, 0, 0},
+         {std::string(kTooPoor)}},
+        {"no money at all, health just enough",
+         {0, 0, 0, 5, 3, 0, 9, 0},
+         {0, 0, 1, 5, 3, 0, 9, 0},
+         {std::string(kTooPoor)}},
+        {"money 14 with the bladder at its limit",
+         {14, 6, 9, 2, 10, 0, 0, 0},
+         {14, 0, 0, 0, 10, 0, 0, 0},
+         {std::string(kGottaGo), std::string(kHeldIn), std::string(kTooPoor)}},
+        {"the accident, with a nap already due",
+         {100, 9, 9, 1, 5, 0, 4, 1},
+         {100, 0, 0, 1, 2, 1, 4, 1},
+         {std::string(kGottaGo), std::string(kSoiled)}},
+    };
+    for (const auto& c : cases) {
+        const Visit visit = playVisit(c.start, 99);
+        EXPECT_EQ(visit.end.kind, RunEnd::Kind::Returned) << c.name;
+        EXPECT_EQ(visit.after, c.expected) << c.name;
+        EXPECT_EQ(visit.texts(), c.prompts) << c.name;
+    }
+}
+
+TEST(OutingsBingoVisitTest, LowHealthSaysSoWithoutWaiting) {
+    const Visit visit = playVisit({40, 7, 0, 0, 2, 0, 0, 0}, 1);
+    EXPECT_EQ(visit.end.kind, RunEnd::Kind::Returned);
+    EXPECT_TRUE(visit.prompts.empty());
+    EXPECT_EQ(visit.screenAtEnd, std::string(kLowHealth));
+}
+
+TEST(OutingsBingoVisitTest, TheAccidentIsAnnouncedAboveItsPrompt) {
+    const Visit visit = playVisit({100, 9, 9, 1, 5, 0, 4, 0}, 1);
+    ASSERT_EQ(visit.prompts.size(), 2u);
+    const Prompt& soiled = visit.prompts[1];
+    EXPECT_EQ(soiled.rowTrimmed(1), kGottaGo);
+    EXPECT_EQ(soiled.rowTrimmed(2), "UH OH! NOT ENOUGH!");
+    EXPECT_EQ(soiled.rowTrimmed(3), kSoiled);
+}
+
+TEST(OutingsBingoVisitTest, HealthHPlaysHMinusTwoGames) {
+    for (float health : {3.0f, 4.0f, 6.0f, 10.0f}) {
+        const Visit visit = playVisit(wellStocked(health), 7);
+        ASSERT_EQ(visit.end.kind, RunEnd::Kind::Returned) << health;
+        const int games = visit.count(kGameStart);
+        EXPECT_EQ(games, static_cast<int>(health) - 2) << health;
+        EXPECT_EQ(visit.after.health, 2) << health;
+        EXPECT_EQ(visit.after.money, 1000 - 15 * games + 50 * visit.count(kWon)) << health;
+        EXPECT_EQ(visit.after.daysSinceBingo, 0) << health;
+        EXPECT_EQ(visit.after.bathroom, health - 2) << health;
+        EXPECT_EQ(visit.lastLine(), kLowHealth) << health;
+    }
+}
+
+TEST(OutingsBingoVisitTest, TirednessComesEveryFifthPassUntilThePillsRunOut) {
+    struct {
+        float energyPills;
+        float health;  // health - 2 passes play a game
+        std::vector<int> tiredPasses;
+        std::vector<int> dosePasses;
+        std::vector<int> napPasses;
+        float energyAfter;
+        float napAfter;
+    } const cases[] = {
+        {100, 6, {}, {}, {}, 100, 0},
+        {100, 7, {5}, {5}, {}, 97, 0},
+        {6, 14, {5, 10}, {5, 10}, {}, 0, 0},
+        {3, 14, {5, 10, 11, 12}, {5}, {10, 11, 12}, 0, 1},
+        {2, 10, {5, 6, 7, 8}, {}, {5, 6, 7, 8}, 2, 1},
+    };
+    for (const auto& c : cases) {
+        Fields start = wellStocked(c.health);
+        start.energyPills = c.energyPills;
+        const Visit visit = playVisit(start, 11);
+        ASSERT_EQ(visit.end.kind, RunEnd::Kind::Returned) << c.energyPills << " " << c.health;
+        EXPECT_EQ(passesOf(visit, kTired), c.tiredPasses) << c.energyPills << " " << c.health;
+        EXPECT_EQ(passesOf(visit, kDose), c.dosePasses) << c.energyPills << " " << c.health;
+        EXPECT_EQ(passesOf(visit, kNap), c.napPasses) << c.energyPills << " " << c.health;
+        EXPECT_EQ(visit.after.energyPills, c.energyAfter) << c.energyPills << " " << c.health;
+        EXPECT_EQ(visit.after.napFlag, c.napAfter) << c.energyPills << " " << c.health;
+    }
+}
+
+TEST(OutingsBingoVisitTest, TheTirednessLineStandsAboveItsPrompt) {
+    Fields start = wellStocked(7);
+    const Visit visit = playVisit(start, 11);
+    for (const auto& p : visit.prompts) {
+        if (p.text != kTired) continue;
+        EXPECT_EQ(p.rowTrimmed(1), "GETTING TIRED....");
+        EXPECT_EQ(p.rowTrimmed(2), kTired);
+    }
+    EXPECT_EQ(visit.count(kTired), 1);
+}
+
+TEST(OutingsBingoVisitTest, TheBathroomEventFiresOnlyWhenTheBladderReachesExactlyTen) {
+    struct {
+        float bathroom;
+        float health;
+        std::vector<int> eventPasses;
+        float bathroomAfter;
+        float pillsAfter;
+    } const cases[] = {
+        {9, 4, {1}, 1, 998},  // 10 at the first pass, then 1 more
+        {5, 10, {5}, 3, 998},     {0, 10, {}, 8, 1000}, {0, 14, {10}, 2, 998},
+        {9, 14, {1, 11}, 1, 996},  // after the pills the count starts again from 0
+        {10, 6, {}, 14, 1000},     // already past 10: never exactly 10 again
+    };
+    for (const auto& c : cases) {
+        Fields start = wellStocked(c.health);
+        start.bathroom = c.bathroom;
+        const Visit visit = playVisit(start, 5);
+        ASSERT_EQ(visit.end.kind, RunEnd::Kind::Returned) << c.bathroom << " " << c.health;
+        EXPECT_EQ(passesOf(visit, kGottaGo), c.eventPasses) << c.bathroom << " " << c.health;
+        EXPECT_EQ(passesOf(visit, kHeldIn), c.eventPasses) << c.bathroom << " " << c.health;
+        EXPECT_EQ(visit.after.bathroom, c.bathroomAfter) << c.bathroom << " " << c.health;
+        EXPECT_EQ(visit.after.buttPlugPills, c.pillsAfter) << c.bathroom << " " << c.health;
+        EXPECT_EQ(visit.after.messFlag, 0) << c.bathroom << " " << c.health;
+    }
+}
+
+// Answers the quit question with the given text and every other prompt with Enter.
+PromptResponder::Answer answeringQuitWith(std::string answer) {
+    return [answer](const Prompt& p) {
+        return std::optional<std::string>(p.text == kQuitQuestion ? answer : "");
+    };
+}
+
+TEST(OutingsBingoVisitTest, TheQuitQuestionLeavesOnAnAnswerStartingWithY) {
+    struct {
+        std::string answer;
+        bool leaves;
+    } const cases[] = {
+        {"YES", true}, {"yes", true}, {"y", true},  {"Yup", true},
+        {"", false},   {"NO", false}, {"n", false}, {"OK YES", false},
+    };
+    for (const auto& c : cases) {
+        const Visit visit = playVisit(wellStocked(60), 3, answeringQuitWith(c.answer));
+        ASSERT_EQ(visit.end.kind, RunEnd::Kind::Returned) << c.answer;
+        ASSERT_GE(visit.count(kWon), 3) << "the seed must give three wins: " << c.answer;
+
+        // The question comes first at the pass after the third win.
+        const auto texts = visit.texts();
+        std::size_t thirdWin = 0;
+        for (int wins = 0; wins < 3; ++thirdWin) wins += texts[thirdWin] == kWon;
+        ASSERT_LT(thirdWin, texts.size()) << c.answer;
+        EXPECT_EQ(texts[thirdWin], kQuitQuestion) << c.answer;
+        for (std::size_t i = 0; i < thirdWin; ++i) EXPECT_NE(texts[i], kQuitQuestion) << c.answer;
+
+        EXPECT_EQ(visit.after.daysSinceBingo, 0) << c.answer;
+        if (c.leaves) {
+            EXPECT_EQ(texts.size(), thirdWin + 1) << c.answer;
+            EXPECT_GT(visit.after.health, 2) << c.answer;
+            EXPECT_EQ(visit.count(kWon), 3) << c.answer;
+        } else {
+            // Asked again before every later game, and once more when her health gives out.
+            const auto gamesBefore = passesOf(visit, kQuitQuestion);
+            const int gamesAfterThirdWin = visit.count(kGameStart) - (gamesBefore.front() - 1);
+            EXPECT_EQ(visit.count(kQuitQuestion), gamesAfterThirdWin + 1) << c.answer;
+            EXPECT_EQ(visit.after.health, 2) << c.answer;
+            EXPECT_EQ(visit.lastLine(), kLowHealth) << c.answer;
+        }
+    }
+}
+
+TEST(OutingsBingoVisitTest, TheSameSeedAndKeysGiveTheSameVisit) {
+    const Visit first = playVisit(wellStocked(10), 2024);
+    const Visit again = playVisit(wellStocked(10), 2024);
+    const Visit other = playVisit(wellStocked(10), 2025);
+    ASSERT_EQ(first.prompts.size(), again.prompts.size());
+    for (std::size_t i = 0; i < first.prompts.size(); ++i) {
+        EXPECT_EQ(first.prompts[i].rows, again.prompts[i].rows) << "prompt " << i;
+    }
+    EXPECT_EQ(first.after, again.after);
+
+    bool differs = first.prompts.size() != other.prompts.size();
+    for (std::size_t i = 0; !differs && i < first.prompts.size(); ++i) {
+        differs = first.prompts[i].rows != other.prompts[i].rows;
+    }
+    EXPECT_TRUE(differs);
+}
+
+}  // namespace
+}  // namespace wex
