@@ -7,14 +7,11 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/text_input.h"
+#include "life/prompts.h"
 
 namespace wex {
 
 namespace {
-
-void pause(GameState& state, Console& console, std::string_view prompt) {
-    state.pauseAnswer = console.readText(prompt, PromptKind::Plain);
-}
 
 struct PillCount {
     std::string_view label;
@@ -128,10 +125,6 @@ void eat(const FridgeItem& item, GameState& state, Console& console) {
     if (item.effects.makesDrunk) state.drunkFlag = 1;
 }
 
-bool saysYes(std::string_view answer) {
-    return leftChars(upperCase(answer), 1) == "Y";
-}
-
 }  // namespace
 
 void showStatusScreen(GameState& state, Console& console) {
@@ -194,7 +187,7 @@ void visitBathroom(GameState& state, Console& console) {
     console.printTextLine(state.bathroomStatus);
     state.bathroomAnswer =
         console.readText("YOU GOTTA GO! ARE YOU GOING TO GO(YES OR NO)", PromptKind::Question);
-    if (saysYes(state.bathroomAnswer)) {
+    if (beginsWith(state.bathroomAnswer, 'Y')) {
         state.bathroomStatus = kFreshDiaperStatus;
         state.bathroom = 0;
         pause(state, console, "YOU FEEL RELIEVED, AND 10 POUNDS LIGHTER");

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "life/home_rooms.h"
 #include "life/night.h"
+#include "life/prompts.h"
 #include "life/status_tables.h"
 #include "outings/town.h"
 #include "startup/save_file.h"
@@ -59,10 +60,6 @@ constexpr std::array<MenuEntry, 8> kDispatch{{
     {7, goToTown},
     {8, saveGame},
 }};
-
-void pause(GameState& state, Console& console, std::string_view prompt) {
-    state.pauseAnswer = console.readText(prompt, PromptKind::Plain);
-}
 
 void haveAccident(GameState& state, Console& console) {
     console.clearScreen();

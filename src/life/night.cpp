@@ -6,7 +6,7 @@
 
 #include "core/console.h"
 #include "core/game_state.h"
-#include "core/text_input.h"
+#include "life/prompts.h"
 #include "life/unlock_token.h"
 
 namespace wex {
@@ -52,10 +52,6 @@ constexpr std::array<std::string_view, 4> kBedAccidentLines{
     "NEXT TIME YOU HAVE HIGH BATHROOM, GO BEFORE",
     "YOU SLEEP. YOUR HEALTH JUST WENT WAY DOWN.",
 };
-
-void pause(GameState& state, Console& console, std::string_view prompt) {
-    state.pauseAnswer = console.readText(prompt, PromptKind::Plain);
-}
 
 void takeHappyPill(GameState& state, Console& console) {
     if (state.happyPills < kHappyPillsPerNight) {
@@ -163,7 +159,7 @@ void checkBirthday(GameState& state, Console& console) {
 void goToBed(GameState& state, Console& console) {
     console.printTextLine("DONT SLEEP IF YOUR HEALTH IS TO POOR, YOU MAY NOT WAKE UP");
     state.bedAnswer = console.readText("GO TO BED", PromptKind::Question);
-    if (leftChars(upperCase(state.bedAnswer), 1) == "Y") {
+    if (beginsWith(state.bedAnswer, 'Y')) {
         runNight(state, console);
         return;
     }

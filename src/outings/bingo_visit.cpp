@@ -6,7 +6,7 @@
 
 #include "core/console.h"
 #include "core/number_format.h"
-#include "core/text_input.h"
+#include "life/prompts.h"
 #include "outings/bingo_card.h"
 
 namespace wex {
@@ -103,7 +103,7 @@ class BingoHall {
         if (visit_.wins < kWinsBeforeQuitQuestion) return false;
         visit_.quitAnswer = console_.readText("YOU'VE WON ALOT, WANT TO QUIT? TYPE YES IF SO.",
                                               PromptKind::Question);
-        return leftChars(upperCase(visit_.quitAnswer), 1) == "Y";
+        return beginsWith(visit_.quitAnswer, 'Y');
     }
 
     void takeEnergyPills() {

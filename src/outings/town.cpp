@@ -7,6 +7,7 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "life/night.h"
+#include "life/prompts.h"
 #include "outings/bingo_visit.h"
 
 namespace wex {
@@ -68,10 +69,6 @@ const Entry* chosenEntry(const std::array<Entry, N>& entries, float choice) {
         if (choice == static_cast<float>(i + 1)) return &entries[i];
     }
     return nullptr;
-}
-
-void pause(GameState& state, Console& console, std::string_view prompt) {
-    state.pauseAnswer = console.readText(prompt);
 }
 
 void buyPack(GameState& state, Console& console, const PharmacyOffer& offer) {

@@ -5,6 +5,7 @@
 
 #include "core/console.h"
 #include "core/game_state.h"
+#include "life/prompts.h"
 #include "startup/intro_art.h"
 
 namespace wex {
@@ -80,7 +81,7 @@ void showTitle(GameState& state, Console& console) {
     // The Enter that ended the wait above answers this at once.
     state.titleAnswer = console.readNumber("");
     for (std::string_view line : kWelcomeLines) console.printTextLine(line);
-    state.pauseAnswer = console.readText("Press Enter");
+    pause(state, console, "Press Enter");
 }
 
 }  // namespace wex

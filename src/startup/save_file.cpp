@@ -7,6 +7,7 @@
 #include "core/program_end.h"
 #include "core/record_file.h"
 #include "core/text_input.h"
+#include "life/prompts.h"
 
 namespace wex {
 
@@ -56,7 +57,7 @@ bool writeSaveFile(GameState& state, Console& console) {
         return true;
     } catch (const ConsoleError& error) {
         console.printTextLine(error.what());
-        state.pauseAnswer = console.readText("");
+        pause(state, console, "");
         return false;
     }
 }

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/text_input.h"
 #include "life/main_loop.h"
+#include "life/prompts.h"
 #include "life/unlock_token.h"
 #include "startup/save_file.h"
 
@@ -27,7 +28,7 @@ constexpr std::array<std::string_view, 6> kGreetingLines{
 };
 
 bool wantsToLoad(const std::string& answer) {
-    return leftChars(upperCase(answer), 1) == "L";
+    return beginsWith(answer, 'L');
 }
 
 // Only the unlock file left by a 100th birthday holds the token.
@@ -41,7 +42,7 @@ bool unlockFileHoldsToken(GameState& state, Console& console) {
 // Nothing but the money is set: she starts with no health and no stock.
 [[noreturn]] void startLotteryGame(GameState& state, Console& console) {
     state.money = kLotteryMoney;
-    state.pauseAnswer = console.readText("ALRIGHT! YOU WON 100,000 FROM THE LOTTERY!");
+    pause(state, console, "ALRIGHT! YOU WON 100,000 FROM THE LOTTERY!");
     mainLoop(state, console);
 }
 
