@@ -1,0 +1,29 @@
+#pragma once
+
+#include <signal.h>
+
+#include <optional>
+
+#include "core/front_end.h"
+
+namespace wex {
+
+enum class WaitOutcome {
+    Readable,     // input is there to read
+    TimedOut,     // the deadline came first
+    Interrupted,  // a signal arrived
+    HungUp,       // the other end is gone
+};
+
+// Blocks in the kernel until the descriptor has input or the deadline passes; no deadline
+// waits for input alone. With a signal mask, the signals it leaves open can interrupt the
+// wait, and only the wait: the caller keeps them blocked everywhere else, so none is lost
+// between its check and the wait.
+WaitOutcome waitForInput(int fd, std::optional<MonoTime> deadline, MonoTime now,
+                         const sigset_t* waitMask = nullptr);
+
+// True when the descriptor reports a hang-up or an error, even if it also reports input: a
+// terminal that was closed stays "readable" while every read fails.
+bool inputHungUp(int fd);
+
+}  // namespace wex

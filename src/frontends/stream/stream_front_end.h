@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <deque>
+
+#include "core/front_end.h"
+#include "frontends/stream/stream_key_decoder.h"
+
+namespace wex {
+
+// The game as a plain UTF-8 text stream, for scripts and screen readers: what the console
+// prints goes to the output in the order printed (a line end as a newline, a cleared screen as
+// a form feed), and keys come from the input, read only while the console waits. The end of
+// the input ends the program with status 0.
+class StreamFrontEnd : public FrontEnd {
+  public:
+    StreamFrontEnd(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {}
+
+    void show(const Screen& screen) override;
+    // Nothing is ever "already pressed": a pause takes the next key of the input.
+    std::optional<KeyPress> pollKey() override { return std::nullopt; }
+    std::optional<KeyPress> waitKey(std::optional<MonoTime> deadline) override;
+    MonoTime now() override;
+    WallClock wallClock() override;
+    bool redirected() const override { return true; }
+
+  private:
+    // Reads what the input has; false at its end.
+    bool readMore();
+    void writeAll(const std::string& text);
+
+    int inputFd_;
+    int outputFd_;
+    StreamKeyDecoder decoder_;
+    std::deque<KeyPress> keys_;
+    bool inputEnded_ = false;
+};
+
+}  // namespace wex

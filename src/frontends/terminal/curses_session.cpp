@@ -1,0 +1,98 @@
+#include "frontends/terminal/curses_session.h"
+
+#include <langinfo.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "frontends/terminal/terminal_choice.h"
+#include "frontends/terminal/terminal_signals.h"
+
+namespace wex {
+
+namespace {
+
+constexpr int kEscapeDelayMilliseconds = 25;
+
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+void requireUtf8Locale() {
+    const std::string_view codeset = nl_langinfo(CODESET);
+    if (codeset == "UTF-8") return;
+    const char* name = std::setlocale(LC_CTYPE, nullptr);
+    throw TerminalUnavailable(localeNotUtf8Message(name ? name : "C", codeset));
+}
+
+SCREEN* openTerminal() {
+    const std::string_view term = environment("TERM");
+    if (const auto direct = directColourType(term, environment("COLORTERM"))) {
+        if (SCREEN* screen = newterm(direct->c_str(), stdout, stdin)) return screen;
+    }
+    if (term.empty()) throw TerminalUnavailable(unknownTerminalMessage(term));
+    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    if (!screen) throw TerminalUnavailable(unknownTerminalMessage(term));
+    return screen;
+}
+
+// A terminal string capability without its padding marks ("$<5>"), or nothing.
+std::string capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+    std::string text;
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            while (*p != '\0' && *p != '>') ++p;
+            if (*p == '\0') break;
+            continue;
+        }
+        text.push_back(*p);
+    }
+    return text;
+}
+
+}  // namespace
+
+void CursesSession::ScreenRelease::operator()(SCREEN* screen) const {
+    set_term(screen);
+    endwin();
+    delscreen(screen);
+}
+
+CursesSession::CursesSession(TerminalSignals& signals)
+    : signals_(signals), inputFd_(fileno(stdin)) {
+    requireUtf8Locale();
+    tcgetattr(inputFd_, &shellModes_);
+    screen_.reset(openTerminal());
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    if (environment("ESCDELAY").empty()) set_escdelay(kEscapeDelayMilliseconds);
+    if (has_colors() && start_color() == OK) depth_ = colourDepthFor(COLORS);
+    curs_set(0);
+    style_ = graphicsStyleFor(environment("TERM"));
+    armCrashReset();
+}
+
+CursesSession::~CursesSession() {
+    signals_.disarmCrashReset();
+}
+
+// What endwin would send, ready for a crash handler that may call nothing but write.
+void CursesSession::armCrashReset() {
+    const std::string reset = capability("sgr0") + capability("op") + capability("cnorm") +
+                              capability("rmkx") + capability("rmcup");
+    signals_.armCrashReset(fileno(stdout), inputFd_, shellModes_, reset);
+}
+
+}  // namespace wex

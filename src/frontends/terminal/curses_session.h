@@ -1,0 +1,51 @@
+#pragma once
+
+#include <curses.h>
+#include <termios.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "frontends/terminal/cell_composition.h"
+#include "frontends/terminal/palette.h"
+
+namespace wex {
+
+class TerminalSignals;
+
+// The terminal cannot be used: its type is unknown or the locale is not UTF-8. The message is
+// one line for the player.
+class TerminalUnavailable : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// curses on the program's own terminal, from newterm to endwin: raw keys, no echo, the keypad
+// decoded, reads that never block (the front end blocks in its own wait), the cursor hidden.
+class CursesSession {
+  public:
+    explicit CursesSession(TerminalSignals& signals);
+    ~CursesSession();
+    CursesSession(const CursesSession&) = delete;
+    CursesSession& operator=(const CursesSession&) = delete;
+
+    ColourDepth depth() const { return depth_; }
+    GraphicsStyle style() const { return style_; }
+    int inputFd() const { return inputFd_; }
+
+  private:
+    struct ScreenRelease {
+        void operator()(SCREEN* screen) const;
+    };
+
+    void armCrashReset();
+
+    TerminalSignals& signals_;
+    int inputFd_;
+    termios shellModes_{};  // as the shell left the terminal, for a crash to restore
+    std::unique_ptr<SCREEN, ScreenRelease> screen_;
+    ColourDepth depth_ = ColourDepth::None;
+    GraphicsStyle style_ = GraphicsStyle::Braille;
+};
+
+}  // namespace wex

@@ -1,0 +1,107 @@
+#include "frontends/terminal/screen_painter.h"
+
+#include <curses.h>
+
+#include <algorithm>
+
+namespace wex {
+
+TerminalSize terminalSizeFor(ScreenMode mode) {
+    return TerminalSize{terminalColumnsFor(mode), modeInfo(mode).rows};
+}
+
+std::string tooSmallMessage(TerminalSize needed, TerminalSize actual) {
+    return "Wexhollow needs a terminal of " + std::to_string(needed.columns) + " x " +
+           std::to_string(needed.rows) + " characters; this one is " +
+           std::to_string(actual.columns) + " x " + std::to_string(actual.rows) +
+           ". Make it larger to go on.";
+}
+
+std::vector<std::string> wrapWords(std::string_view text, int width) {
+    const auto limit = static_cast<std::size_t>(std::max(width, 1));
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > limit) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        // A word longer than a line is cut where the line ends.
+        while (line.size() + word.size() > limit) {
+            const std::size_t fits = limit - line.size();
+            lines.push_back(line + std::string(word.substr(0, fits)));
+            line.clear();
+            word.remove_prefix(fits);
+        }
+        line += word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+void ScreenPainter::paint(const Screen& screen) {
+    werase(stdscr);
+    const TerminalSize size = terminalSizeFor(screen.mode());
+    for (int row = 0; row < size.rows; ++row) {
+        for (int column = 0; column < size.columns; ++column) {
+            putCell(row, column, composeCell(screen, row, column, style_));
+        }
+    }
+    if (screen.cursorVisible()) {
+        const int perCell = terminalColumnsPerCell(screen.mode());
+        // Past the end of a row the cursor waits on the row's last cell.
+        const int column = std::min(screen.cursorColumn(), screen.columns()) - 1;
+        wmove(stdscr, screen.cursorRow() - 1, column * perCell);
+        curs_set(1);
+    } else {
+        curs_set(0);
+    }
+    wnoutrefresh(stdscr);
+}
+
+void ScreenPainter::paintTooSmall(TerminalSize needed, TerminalSize actual) {
+    werase(stdscr);
+    const auto lines = wrapWords(tooSmallMessage(needed, actual), actual.columns);
+    for (int row = 0; row < actual.rows && row < static_cast<int>(lines.size()); ++row) {
+        mvwaddnstr(stdscr, row, 0, lines[row].c_str(), actual.columns);
+    }
+    curs_set(0);
+    wnoutrefresh(stdscr);
+}
+
+void ScreenPainter::putCell(int row, int column, const TerminalCell& cell) {
+    attr_t attributes = A_NORMAL;
+    int pair = 0;
+    if (depth_ == ColourDepth::None) {
+        if (cell.foreground >= 8) attributes |= A_BOLD;
+    } else {
+        const TerminalColour foreground = terminalForeground(depth_, cell.foreground);
+        if (foreground.bold) attributes |= A_BOLD;
+        pair = pairFor(foreground.number, terminalBackground(depth_, cell.background));
+    }
+    const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+    cchar_t character{};
+    setcchar(&character, text, attributes, 0, &pair);
+    mvwadd_wch(stdscr, row, column, &character);
+}
+
+// Pairs are made as colours are first used: a screen needs a few dozen at most.
+int ScreenPainter::pairFor(int foreground, int background) {
+    const auto key = std::make_pair(foreground, background);
+    if (const auto found = pairs_.find(key); found != pairs_.end()) return found->second;
+    const int pair = static_cast<int>(pairs_.size()) + 1;
+    if (pair >= COLOR_PAIRS || init_extended_pair(pair, foreground, background) != OK) {
+        // Out of pairs: keep the text legible on black rather than fail.
+        const auto onBlack = pairs_.find(std::make_pair(foreground, terminalBlack(depth_)));
+        return onBlack != pairs_.end() ? onBlack->second : 0;
+    }
+    pairs_.emplace(key, pair);
+    return pair;
+}
+
+}  // namespace wex

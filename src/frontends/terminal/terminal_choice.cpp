@@ -1,0 +1,29 @@
+#include "frontends/terminal/terminal_choice.h"
+
+namespace wex {
+
+std::optional<std::string> directColourType(std::string_view term, std::string_view colorTerm) {
+    if (colorTerm != "truecolor" && colorTerm != "24bit") return std::nullopt;
+    if (term.empty() || term.find("direct") != std::string_view::npos) return std::nullopt;
+    const std::string_view family = term.substr(0, term.find('-'));
+    return std::string(family) + "-direct";
+}
+
+GraphicsStyle graphicsStyleFor(std::string_view term) {
+    return term.starts_with("linux") ? GraphicsStyle::HalfBlock : GraphicsStyle::Braille;
+}
+
+std::string unknownTerminalMessage(std::string_view term) {
+    if (term.empty()) {
+        return "TERM is not set; set it to this terminal's type, for example TERM=xterm-256color";
+    }
+    return "unknown terminal type \"" + std::string(term) +
+           "\"; set TERM to a type this machine knows, for example TERM=xterm-256color";
+}
+
+std::string localeNotUtf8Message(std::string_view localeName, std::string_view codeset) {
+    return "the locale \"" + std::string(localeName) + "\" uses " + std::string(codeset) +
+           ", not UTF-8; set a UTF-8 locale, for example LC_ALL=C.UTF-8";
+}
+
+}  // namespace wex

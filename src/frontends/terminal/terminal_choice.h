@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frontends/terminal/cell_composition.h"
+
+namespace wex {
+
+// Choices made from the environment before curses starts; pure, so they are tested alone.
+
+// The direct-colour type of the same terminal family ("xterm-256color" -> "xterm-direct"),
+// when COLORTERM says the terminal takes 24-bit colours and TERM is not already such a type.
+std::optional<std::string> directColourType(std::string_view term, std::string_view colorTerm);
+
+// The Linux console's fonts have no braille; every other terminal gets the finer dots.
+GraphicsStyle graphicsStyleFor(std::string_view term);
+
+// One line saying why the terminal cannot be used: an unknown or missing TERM.
+std::string unknownTerminalMessage(std::string_view term);
+// One line saying which locale to set when the character set is not UTF-8.
+std::string localeNotUtf8Message(std::string_view localeName, std::string_view codeset);
+
+}  // namespace wex

@@ -1,0 +1,113 @@
+#include "frontends/terminal/terminal_front_end.h"
+
+#include <curses.h>
+#include <signal.h>
+
+#include "core/program_end.h"
+#include "frontends/stream/input_wait.h"
+#include "frontends/stream/system_time.h"
+#include "frontends/terminal/key_translation.h"
+
+namespace wex {
+
+TerminalFrontEnd::TerminalFrontEnd()
+    : session_(signals_), painter_(session_.depth(), session_.style()) {}
+
+void TerminalFrontEnd::show(const Screen& screen) {
+    shown_ = &screen;
+    if (painted_ && paintedRevision_ == screen.revision()) return;
+    repaint();
+}
+
+void TerminalFrontEnd::repaint() {
+    if (shown_ == nullptr) return;
+    if (tooSmall()) {
+        painter_.paintTooSmall(terminalSizeFor(shown_->mode()), TerminalSize{COLS, LINES});
+        painted_ = false;  // the screen itself is still to be shown
+    } else {
+        painter_.paint(*shown_);
+        paintedRevision_ = shown_->revision();
+        painted_ = true;
+    }
+    doupdate();
+}
+
+bool TerminalFrontEnd::tooSmall() const {
+    if (shown_ == nullptr) return false;
+    const TerminalSize needed = terminalSizeFor(shown_->mode());
+    return COLS < needed.columns || LINES < needed.rows;
+}
+
+bool TerminalFrontEnd::readAvailableKeys() {
+    bool arrived = false;
+    wint_t input = 0;
+    for (int status; (status = wget_wch(stdscr, &input)) != ERR;) {
+        arrived = true;
+        const CursesInput read{status == KEY_CODE_YES, static_cast<int>(input)};
+        if (read.isKeyCode && read.value == KEY_RESIZE) {
+            clear();  // the terminal's contents are unknown after a resize
+            painted_ = false;
+            repaint();
+        } else if (const auto key = keyFromCurses(read)) {
+            keys_.push_back(*key);
+        }
+    }
+    return arrived;
+}
+
+KeyPress TerminalFrontEnd::takeKey() {
+    const KeyPress key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+std::optional<KeyPress> TerminalFrontEnd::pollKey() {
+    endOnSignal();
+    readAvailableKeys();
+    if (tooSmall() || keys_.empty()) return std::nullopt;
+    return takeKey();
+}
+
+std::optional<KeyPress> TerminalFrontEnd::waitKey(std::optional<MonoTime> deadline) {
+    for (;;) {
+        endOnSignal();
+        const bool held = tooSmall();
+        if (!held && !keys_.empty()) return takeKey();
+        const MonoTime before = now();
+        if (!held && deadline && before >= *deadline) return std::nullopt;
+        const WaitOutcome outcome = waitForInput(session_.inputFd(), held ? std::nullopt : deadline,
+                                                 before, signals_.waitMask());
+        // Time spent too small to play does not count against the wait.
+        if (held && deadline) *deadline += now() - before;
+        switch (outcome) {
+            case WaitOutcome::HungUp:
+                endOnHangUp();
+            case WaitOutcome::Readable:
+                if (!readAvailableKeys() && inputHungUp(session_.inputFd())) endOnHangUp();
+                break;
+            case WaitOutcome::Interrupted:
+                readAvailableKeys();
+                break;  // a resize, perhaps
+            case WaitOutcome::TimedOut:
+                break;
+        }
+    }
+}
+
+void TerminalFrontEnd::endOnSignal() const {
+    if (const int signal = signals_.terminationSignal()) throw ProgramEnd{128 + signal};
+}
+
+void TerminalFrontEnd::endOnHangUp() const {
+    throw ProgramEnd{128 + SIGHUP};
+}
+
+MonoTime TerminalFrontEnd::now() {
+    return steadyNow();
+}
+
+WallClock TerminalFrontEnd::wallClock() {
+    return localWallClock();
+}
+
+}  // namespace wex

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+
+#include "core/front_end.h"
+#include "frontends/terminal/curses_session.h"
+#include "frontends/terminal/screen_painter.h"
+#include "frontends/terminal/terminal_signals.h"
+
+namespace wex {
+
+// The game in the terminal it was started from, drawn with ncursesw. Throws
+// TerminalUnavailable when the terminal's type is unknown or the locale is not UTF-8.
+//
+// Every wait blocks in the kernel until a key, the deadline or a signal. A termination
+// signal or a hang-up ends the program by throwing ProgramEnd, so the destructor always puts
+// the terminal back. While the terminal is smaller than the screen it holds the game: keys
+// are kept for later and a timed wait does not run down.
+class TerminalFrontEnd : public FrontEnd {
+  public:
+    TerminalFrontEnd();
+
+    void show(const Screen& screen) override;
+    std::optional<KeyPress> pollKey() override;
+    std::optional<KeyPress> waitKey(std::optional<MonoTime> deadline) override;
+    MonoTime now() override;
+    WallClock wallClock() override;
+    bool redirected() const override { return false; }
+
+  private:
+    // Moves what curses has read into the key buffer; true when anything arrived.
+    bool readAvailableKeys();
+    void repaint();
+    bool tooSmall() const;
+    KeyPress takeKey();
+    void endOnSignal() const;
+    [[noreturn]] void endOnHangUp() const;
+
+    TerminalSignals signals_;  // before the session: curses must see our handlers in place
+    CursesSession session_;
+    ScreenPainter painter_;
+    std::deque<KeyPress> keys_;
+    // The console's screen, which stays still while the console waits; kept to redraw it
+    // after a resize.
+    const Screen* shown_ = nullptr;
+    std::uint64_t paintedRevision_ = 0;
+    bool painted_ = false;
+};
+
+}  // namespace wex

@@ -1,0 +1,99 @@
+#include "frontends/terminal/terminal_choice.h"
+
+#include <gtest/gtest.h>
+
+#include "frontends/terminal/screen_painter.h"
+
+namespace wex {
+namespace {
+
+TEST(DirectColourType, OnlyWhenColortermAsksForIt) {
+    struct Case {
+        const char* term;
+        const char* colorTerm;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"xterm-256color", "truecolor", "xterm-direct"},
+        {"tmux-256color", "24bit", "tmux-direct"},
+        {"xterm", "truecolor", "xterm-direct"},
+        {"xterm-256color", "", std::nullopt},
+        {"xterm-256color", "yes", std::nullopt},
+        {"xterm-direct", "truecolor", std::nullopt},
+        {"", "truecolor", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(directColourType(c.term, c.colorTerm), c.expected)
+            << c.term << " " << c.colorTerm;
+    }
+}
+
+TEST(GraphicsStyle, BrailleButOnTheLinuxConsole) {
+    EXPECT_EQ(graphicsStyleFor("xterm-256color"), GraphicsStyle::Braille);
+    EXPECT_EQ(graphicsStyleFor("tmux-256color"), GraphicsStyle::Braille);
+    EXPECT_EQ(graphicsStyleFor("linux"), GraphicsStyle::HalfBlock);
+    EXPECT_EQ(graphicsStyleFor("linux-16color"), GraphicsStyle::HalfBlock);
+}
+
+TEST(StartMessages, SayWhatIsWrongAndWhatToSet) {
+    const std::string unknown = unknownTerminalMessage("vt9000");
+    EXPECT_NE(unknown.find("\"vt9000\""), std::string::npos) << unknown;
+    EXPECT_NE(unknown.find("TERM="), std::string::npos) << unknown;
+    EXPECT_NE(unknownTerminalMessage("").find("TERM is not set"), std::string::npos);
+
+    const std::string locale = localeNotUtf8Message("C", "ANSI_X3.4-1968");
+    EXPECT_NE(locale.find("\"C\""), std::string::npos) << locale;
+    EXPECT_NE(locale.find("ANSI_X3.4-1968"), std::string::npos) << locale;
+    EXPECT_NE(locale.find("LC_ALL=C.UTF-8"), std::string::npos) << locale;
+    for (const std::string& message : {unknown, locale}) {
+        EXPECT_EQ(message.find('\n'), std::string::npos) << "one line: " << message;
+    }
+}
+
+TEST(TerminalSize, EachModeNeedsItsGrid) {
+    struct Case {
+        ScreenMode mode;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {
+        {ScreenMode::Start, 80, 25}, {ScreenMode::Mode12, 80, 30}, {ScreenMode::Mode1, 80, 25}};
+    for (const auto& c : cases) {
+        const TerminalSize size = terminalSizeFor(c.mode);
+        EXPECT_EQ(size.columns, c.columns) << int(c.mode);
+        EXPECT_EQ(size.rows, c.rows) << int(c.mode);
+    }
+    EXPECT_EQ(tooSmallMessage({80, 30}, {70, 20}),
+              "Wexhollow needs a terminal of 80 x 30 characters; this one is 70 x 20. "
+              "Make it larger to go on.");
+}
+
+}  // namespace
+}  // namespace wex
+
+namespace wex {
+namespace {
+
+TEST(WrapWords, BreaksBetweenWordsAndCutsOnlyWordsLongerThanALine) {
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"needs 80 x 30", 80, {"needs 80 x 30"}},
+        {"needs 80 x 30", 8, {"needs 80", "x 30"}},
+        {"needs 80 x 30", 5, {"needs", "80 x", "30"}},
+        {"abcdefgh ij", 3, {"abc", "def", "gh", "ij"}},
+        {"ab cdefgh", 4, {"ab", "cdef", "gh"}},
+        {"", 10, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wrapWords(c.text, c.width), c.lines) << c.text << " / " << c.width;
+    for (const std::string& line : wrapWords(tooSmallMessage({80, 30}, {20, 10}), 20)) {
+        EXPECT_LE(line.size(), 20u) << line;
+    }
+}
+
+}  // namespace
+}  // namespace wex
