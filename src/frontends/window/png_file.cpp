@@ -1,0 +1,116 @@
+#include "frontends/window/png_file.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace wex {
+
+namespace {
+
+constexpr int kMostShots = 9999;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// The image library's state for one image, freed on every way out.
+class PngImage {
+  public:
+    PngImage() { image_.version = PNG_IMAGE_VERSION; }
+    ~PngImage() { png_image_free(&image_); }
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+
+    png_image* operator->() { return &image_; }
+    png_image* get() { return &image_; }
+
+  private:
+    png_image image_{};
+};
+
+std::vector<std::uint8_t> rgbBytes(const RgbaImage& image) {
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) *
+                3);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Rgba pixel = image.at(x, y);
+            rgb.insert(rgb.end(), {pixel.red, pixel.green, pixel.blue});
+        }
+    }
+    return rgb;
+}
+
+// Creates the file only if no file of that name exists; nothing, with errno set, otherwise.
+FileHandle createExclusive(const std::filesystem::path& path) {
+    return FileHandle(std::fopen(path.c_str(), "wxb"));
+}
+
+void writeTo(FileHandle file, const RgbaImage& image, const std::filesystem::path& path) {
+    const std::vector<std::uint8_t> rgb = rgbBytes(image);
+    PngImage png;
+    png->width = static_cast<png_uint_32>(image.width());
+    png->height = static_cast<png_uint_32>(image.height());
+    png->format = PNG_FORMAT_RGB;
+    const bool written =
+        png_image_write_to_stdio(png.get(), file.get(), 0, rgb.data(), 0, nullptr) != 0;
+    const std::string message = written ? "" : png->message;
+    const bool closed = std::fclose(file.release()) == 0;
+    if (!written || !closed) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        throw PngError(path.string() + ": " + (written ? std::strerror(errno) : message));
+    }
+}
+
+}  // namespace
+
+void writeNewPng(const RgbaImage& image, const std::filesystem::path& path) {
+    FileHandle file = createExclusive(path);
+    if (!file) throw PngError(path.string() + ": " + std::strerror(errno));
+    writeTo(std::move(file), image, path);
+}
+
+RgbaImage readPng(const std::filesystem::path& path) {
+    PngImage png;
+    if (!png_image_begin_read_from_file(png.get(), path.c_str())) {
+        throw PngError(path.string() + ": " + png->message);
+    }
+    png->format = PNG_FORMAT_RGBA;
+    RgbaImage image(static_cast<int>(png->width), static_cast<int>(png->height));
+    std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(*png.get()));
+    if (!png_image_finish_read(png.get(), nullptr, bytes.data(), 0, nullptr)) {
+        throw PngError(path.string() + ": " + png->message);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint8_t* pixel =
+                &bytes[(static_cast<std::size_t>(y) * image.width() + x) * 4];
+            image.set(x, y, Rgba{pixel[0], pixel[1], pixel[2], pixel[3]});
+        }
+    }
+    return image;
+}
+
+std::filesystem::path saveScreenshot(const RgbaImage& image,
+                                     const std::filesystem::path& directory) {
+    for (int number = 1; number <= kMostShots; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "wexhollow-%03d.png", number);
+        const std::filesystem::path path = directory / name;
+        FileHandle file = createExclusive(path);
+        if (!file && errno == EEXIST) continue;
+        if (!file) throw PngError(path.string() + ": " + std::strerror(errno));
+        writeTo(std::move(file), image, path);
+        return path;
+    }
+    throw PngError("no free screenshot name left in " + directory.string());
+}
+
+}  // namespace wex

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "frontends/window/rgba_image.h"
+
+namespace wex {
+
+class PngError : public std::runtime_error {
+  public:
+    explicit PngError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Writes the image as a new PNG file; throws PngError when the file exists or cannot be
+// written (a half-written file is removed).
+void writeNewPng(const RgbaImage& image, const std::filesystem::path& path);
+
+// Reads a PNG file of any colour type into RGBA pixels; throws PngError.
+RgbaImage readPng(const std::filesystem::path& path);
+
+// Writes a screenshot into the directory under the first free name wexhollow-001.png,
+// wexhollow-002.png, ...; the name is taken atomically, so an existing file, a save (whose
+// name ends in ".DAT") or a shot taken at the same moment is never overwritten.
+// Returns the path written; throws PngError.
+std::filesystem::path saveScreenshot(const RgbaImage& image,
+                                     const std::filesystem::path& directory);
+
+}  // namespace wex

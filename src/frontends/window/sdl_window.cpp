@@ -1,0 +1,94 @@
+#include "frontends/window/sdl_window.h"
+
+#include <SDL.h>
+
+#include "frontends/window/sdl_session.h"
+#include "frontends/window/viewport.h"
+
+namespace wex {
+
+namespace {
+
+constexpr PixelSize kSmallestWindow{320, 240};
+
+[[noreturn]] void unavailable(const char* what) {
+    throw WindowUnavailable(std::string(what) + ": " + SDL_GetError());
+}
+
+// The usable desktop area, less room for the window's frame.
+PixelSize desktopRoom() {
+    SDL_Rect usable{0, 0, 640, 480};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    constexpr int kFrameRoom = 64;
+    return {usable.w - kFrameRoom, usable.h - kFrameRoom};
+}
+
+}  // namespace
+
+void SdlWindow::Destroy::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+void SdlWindow::Destroy::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+void SdlWindow::Destroy::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+SdlWindow::SdlWindow(const std::string& title) {
+    const PixelSize frame = displayFrameOf(ScreenMode::Mode12);
+    const int scale = windowScaleFor(desktopRoom());
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   frame.width * scale, frame.height * scale,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) unavailable("cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) unavailable("cannot draw in the window");
+}
+
+void SdlWindow::prepareTexture(PixelSize size) {
+    if (texture_ && size == textureSize_) return;
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                     SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+    if (!texture_) unavailable("cannot make the screen texture");
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+    textureSize_ = size;
+}
+
+void SdlWindow::present(const RgbaImage& image, ScreenMode mode) {
+    prepareTexture({image.width(), image.height()});
+    SDL_UpdateTexture(texture_.get(), nullptr, image.data(), image.pitch());
+    shownMode_ = mode;
+    textureLost_ = false;
+    presentAgain();
+}
+
+void SdlWindow::presentAgain() {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    if (texture_ && !textureLost_) {
+        const Viewport place = fitScreen(shownMode_, drawableSize());
+        const SDL_Rect target{place.x, place.y, place.width, place.height};
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+    }
+    SDL_RenderPresent(renderer_.get());
+}
+
+void SdlWindow::toggleFullScreen() {
+    const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
+PixelSize SdlWindow::drawableSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    return size;
+}
+
+}  // namespace wex

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/screen.h"
+#include "frontends/window/rgba_image.h"
+#include "frontends/window/screen_image.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace wex {
+
+// The window, its renderer and the streaming texture that holds the current mode's pixels,
+// drawn with nearest-neighbour scaling at the largest whole scale that fits, on black.
+class SdlWindow {
+  public:
+    // Throws WindowUnavailable.
+    explicit SdlWindow(const std::string& title);
+
+    // Takes the image into the texture and shows it.
+    void present(const RgbaImage& image, ScreenMode mode);
+    // Shows the texture again, after the window was exposed or resized.
+    void presentAgain();
+    // Forgets the texture's pixels, which a lost render device takes with it.
+    bool textureLost() const { return textureLost_; }
+    void markTextureLost() { textureLost_ = true; }
+
+    void toggleFullScreen();
+    void setTitle(const std::string& title);
+    // The window's size in real pixels, which a high-DPI screen makes larger than its size in
+    // points.
+    PixelSize drawableSize() const;
+
+  private:
+    struct Destroy {
+        void operator()(SDL_Window* window) const;
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
+    };
+
+    void prepareTexture(PixelSize size);
+
+    std::unique_ptr<SDL_Window, Destroy> window_;
+    std::unique_ptr<SDL_Renderer, Destroy> renderer_;
+    std::unique_ptr<SDL_Texture, Destroy> texture_;  // after the renderer: destroyed first
+    PixelSize textureSize_{};
+    ScreenMode shownMode_ = ScreenMode::Start;
+    bool textureLost_ = true;
+};
+
+}  // namespace wex

@@ -1,0 +1,169 @@
+#include "frontends/window/window_front_end.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "core/program_end.h"
+#include "core/screen.h"
+#include "frontends/stream/system_time.h"
+#include "frontends/window/png_file.h"
+#include "frontends/window/screen_image.h"
+#include "frontends/window/sdl_keys.h"
+
+namespace wex {
+
+namespace {
+
+constexpr const char* kTitle = "Wexhollow";
+
+// SDL waits in whole milliseconds; rounding up never wakes it before the deadline.
+int millisecondsUntil(MonoTime deadline, MonoTime now) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+    return static_cast<int>(std::min<std::int64_t>(left, 24 * 3600 * 1000));
+}
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(ScreenFonts fonts) : fonts_(std::move(fonts)), window_(kTitle) {
+    SDL_StartTextInput();
+}
+
+void WindowFrontEnd::show(const Screen& screen) {
+    if (&screen != shown_) {
+        shown_ = &screen;
+        painted_ = false;
+    }
+    if (needsPaint()) repaint();
+}
+
+bool WindowFrontEnd::pixelsStale() const {
+    return !painted_ || shown_->revision() != paintedRevision_ || window_.textureLost();
+}
+
+bool WindowFrontEnd::needsPaint() const {
+    return shown_ && (damaged_ || pixelsStale());
+}
+
+void WindowFrontEnd::repaint() {
+    damaged_ = false;
+    if (pixelsStale()) {
+        renderScreen(*shown_, fonts_, image_);
+        window_.present(image_, shown_->mode());
+        paintedRevision_ = shown_->revision();
+        painted_ = true;
+    } else {
+        window_.presentAgain();
+    }
+}
+
+std::optional<KeyPress> WindowFrontEnd::takeKey() {
+    if (keys_.empty()) return std::nullopt;
+    const KeyPress key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+std::optional<KeyPress> WindowFrontEnd::pollKey() {
+    SDL_Event event;
+    while (keys_.empty() && SDL_PollEvent(&event)) handle(event);
+    return takeKey();
+}
+
+std::optional<KeyPress> WindowFrontEnd::waitKey(std::optional<MonoTime> deadline) {
+    for (;;) {
+        if (auto key = takeKey()) return key;
+        if (needsPaint()) repaint();
+        SDL_Event event;
+        if (!deadline) {
+            if (!SDL_WaitEvent(&event))
+                throw WindowUnavailable(std::string("the window failed: ") + SDL_GetError());
+            handle(event);
+            continue;
+        }
+        const MonoTime current = now();
+        if (current >= *deadline) return std::nullopt;
+        if (SDL_WaitEventTimeout(&event, millisecondsUntil(*deadline, current))) handle(event);
+    }
+}
+
+void WindowFrontEnd::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            throw ProgramEnd{session_.quitSignal() ? 128 + session_.quitSignal() : kStatusNormal};
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window.event);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            window_.markTextureLost();
+            break;
+        case SDL_KEYDOWN:
+            handleKeyDown(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            for (const KeyPress key : keyPressesForText(event.text.text)) keys_.push_back(key);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowFrontEnd::handleWindowEvent(std::uint8_t what) {
+    switch (what) {
+        case SDL_WINDOWEVENT_CLOSE:
+            throw ProgramEnd{kStatusNormal};
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            damaged_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowFrontEnd::handleKeyDown(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const auto modifiers = static_cast<Uint16>(key.keysym.mod);
+    switch (windowCommandFor(code, modifiers)) {
+        case WindowCommand::ToggleFullScreen:
+            if (!key.repeat) window_.toggleFullScreen();
+            return;
+        case WindowCommand::Screenshot:
+            if (!key.repeat) takeScreenshot();
+            return;
+        case WindowCommand::None:
+            break;
+    }
+    if (const auto press = keyPressForKeyDown(code, modifiers)) keys_.push_back(*press);
+}
+
+// A failed shot is reported beside the game, never into it.
+void WindowFrontEnd::takeScreenshot() {
+    if (!shown_) return;
+    RgbaImage shot;
+    renderScreen(*shown_, fonts_, shot);
+    try {
+        const auto path = saveScreenshot(shot, std::filesystem::current_path());
+        window_.setTitle(std::string(kTitle) + " - " + path.filename().string());
+        std::fprintf(stderr, "wexhollow-window: screenshot %s\n", path.filename().c_str());
+    } catch (const PngError& error) {
+        std::fprintf(stderr, "wexhollow-window: no screenshot: %s\n", error.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        std::fprintf(stderr, "wexhollow-window: no screenshot: %s\n", error.what());
+    }
+}
+
+MonoTime WindowFrontEnd::now() {
+    return steadyNow();
+}
+
+WallClock WindowFrontEnd::wallClock() {
+    return localWallClock();
+}
+
+}  // namespace wex

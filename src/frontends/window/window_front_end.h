@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+
+#include "core/front_end.h"
+#include "frontends/window/rgba_image.h"
+#include "frontends/window/screen_fonts.h"
+#include "frontends/window/sdl_session.h"
+#include "frontends/window/sdl_window.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+
+namespace wex {
+
+// The game in a window of its own, drawn pixel for pixel as the old screens showed it.
+// Throws WindowUnavailable when no window can be opened.
+//
+// Every wait blocks in SDL's event wait until an event or the deadline, so a waiting game
+// costs no processor time. The window is repainted only when the screen changed, or when it
+// was exposed or resized. Closing the window ends the program with status 0, SIGINT or
+// SIGTERM with 128 plus the signal. F11 or Alt+Enter toggles full screen, F12 writes a
+// screenshot into the current directory.
+class WindowFrontEnd : public FrontEnd {
+  public:
+    explicit WindowFrontEnd(ScreenFonts fonts);
+
+    void show(const Screen& screen) override;
+    std::optional<KeyPress> pollKey() override;
+    std::optional<KeyPress> waitKey(std::optional<MonoTime> deadline) override;
+    MonoTime now() override;
+    WallClock wallClock() override;
+    bool redirected() const override { return false; }
+
+  private:
+    void handle(const SDL_Event& event);
+    void handleKeyDown(const SDL_KeyboardEvent& key);
+    void handleWindowEvent(std::uint8_t what);
+    bool pixelsStale() const;
+    bool needsPaint() const;
+    void repaint();
+    void takeScreenshot();
+    std::optional<KeyPress> takeKey();
+
+    ScreenFonts fonts_;
+    SdlSession session_;
+    SdlWindow window_;
+    std::deque<KeyPress> keys_;
+    RgbaImage image_;
+    // The console's screen, which stays put while the console waits; kept to redraw it and
+    // to take a screenshot of it.
+    const Screen* shown_ = nullptr;
+    std::uint64_t paintedRevision_ = 0;
+    bool painted_ = false;
+    bool damaged_ = false;
+};
+
+}  // namespace wex

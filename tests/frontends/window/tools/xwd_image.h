@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+#include "frontends/window/rgba_image.h"
+
+namespace wex::testing {
+
+// Reads a window dump of the X server's xwd tool: true-colour images of 24 or 32 bits a
+// pixel, as a virtual X server makes them. Throws std::runtime_error for anything else.
+RgbaImage readXwd(const std::filesystem::path& path);
+
+}  // namespace wex::testing

@@ -1,0 +1,148 @@
+// The window front end on SDL's display-less video driver: events pushed into SDL's queue
+// come out as console keys, the window's own keys stay in the window, and closing the
+// window or a SIGTERM ends the program with its status.
+#include "frontends/window/window_front_end.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/program_end.h"
+#include "core/screen.h"
+#include "frontends/window/png_file.h"
+#include "frontends/window/screen_fonts.h"
+#include "support/temp_dir.h"
+
+namespace wex {
+namespace {
+
+void pushKeyDown(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+void pushText(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+    SDL_PushEvent(&event);
+}
+
+void pushWindowEvent(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}
+
+// A key typed as SDL delivers it: the key-down first, then its text.
+void pushTypedCharacter(char c) {
+    pushKeyDown(static_cast<SDL_Keycode>(c));
+    pushText(std::string(1, c).c_str());
+}
+
+std::string describe(std::optional<KeyPress> key) {
+    if (!key) return "nothing";
+    return "kind " + std::to_string(int(key->kind)) + " byte " + std::to_string(key->byte);
+}
+
+class WindowFrontEndTest : public ::testing::Test {
+  protected:
+    WindowFrontEndTest() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        frontEnd.emplace(loadScreenFonts());
+        // Whatever the driver itself queued at start-up, so each test sees only its own.
+        while (frontEnd->pollKey()) {
+        }
+    }
+
+    testing::TempDir dir;
+    std::optional<WindowFrontEnd> frontEnd;
+};
+
+TEST_F(WindowFrontEndTest, ACharacterKeyCountsOnceAndEditingKeysComeFromKeyEvents) {
+    pushTypedCharacter('o');
+    pushTypedCharacter('k');
+    pushText("\u00E9");
+    pushKeyDown(SDLK_BACKSPACE);
+    pushKeyDown(SDLK_ESCAPE);
+    pushKeyDown(SDLK_c, KMOD_LCTRL);
+    pushKeyDown(SDLK_RETURN);
+    const KeyPress expected[] = {KeyPress::character('o'),  KeyPress::character('k'),
+                                 KeyPress::character(0x82), KeyPress::backspace(),
+                                 KeyPress::escape(),        KeyPress::ctrlBreak(),
+                                 KeyPress::enter()};
+    for (const KeyPress key : expected)
+        EXPECT_EQ(describe(frontEnd->waitKey(std::nullopt)), describe(key));
+    EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
+}
+
+TEST_F(WindowFrontEndTest, AModifierAloneIsAKeyThatQueuesNothing) {
+    for (const SDL_Keycode modifier : {SDLK_LSHIFT, SDLK_RCTRL, SDLK_LALT}) {
+        pushKeyDown(modifier);
+        EXPECT_EQ(describe(frontEnd->waitKey(std::nullopt)), describe(KeyPress::other()))
+            << modifier;
+    }
+}
+
+TEST_F(WindowFrontEndTest, FullScreenAndScreenshotKeysNeverReachTheGame) {
+    Screen screen;
+    screen.setMode(ScreenMode::Mode12);
+    for (const char c : std::string("MONEY: 50")) screen.putChar(static_cast<std::uint8_t>(c));
+    frontEnd->show(screen);
+    pushKeyDown(SDLK_F12);
+    pushKeyDown(SDLK_RETURN, KMOD_LALT);
+    pushKeyDown(SDLK_F11);
+    pushKeyDown(SDLK_F11);  // and back
+    pushKeyDown(SDLK_ESCAPE);
+    EXPECT_EQ(describe(frontEnd->waitKey(std::nullopt)), describe(KeyPress::escape()));
+    // The shot shows the screen that was shown.
+    const RgbaImage shot = readPng(dir.path() / "wexhollow-001.png");
+    RgbaImage expected;
+    renderScreen(screen, loadScreenFonts(), expected);
+    ASSERT_EQ(shot.width(), expected.width());
+    ASSERT_EQ(shot.height(), expected.height());
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            ASSERT_EQ(shot.at(x, y), expected.at(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(WindowFrontEndTest, AWaitWhoseDeadlineHasPassedReturnsNothing) {
+    EXPECT_EQ(describe(frontEnd->waitKey(frontEnd->now())), "nothing");
+    // Window events are no key presses either.
+    pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
+}
+
+TEST_F(WindowFrontEndTest, ClosingTheWindowEndsTheProgramNormally) {
+    pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    try {
+        frontEnd->waitKey(std::nullopt);
+        FAIL() << "the wait went on after the window was closed";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, kStatusNormal);
+    }
+}
+
+TEST_F(WindowFrontEndTest, SigtermEndsAWaitWithItsStatus) {
+    std::raise(SIGTERM);
+    try {
+        frontEnd->waitKey(std::nullopt);
+        FAIL() << "the wait went on after SIGTERM";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, 128 + SIGTERM);
+    }
+}
+
+}  // namespace
+}  // namespace wex
