@@ -1,5 +1,7 @@
 #include "core/console.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "core/draw_path.h"
@@ -37,7 +39,7 @@ void Console::printItem(std::string_view item) {
 }
 
 void Console::writeRaw(std::string_view text) {
-    for (char c : text) screen_.putChar(static_cast<std::uint8_t>(c));
+    screen_.putText(text);
 }
 
 void Console::printText(std::string_view text) { printItem(text); }
@@ -47,7 +49,11 @@ void Console::printTextLine(std::string_view text) {
     screen_.endLine();
 }
 
-void Console::printNumber(float value) { printItem(numberText(value) + " "); }
+void Console::printNumber(float value) {
+    std::string item = numberText(value);
+    item.push_back(' ');
+    printItem(item);
+}
 
 void Console::printNumberLine(float value) {
     printNumber(value);
@@ -62,7 +68,17 @@ void Console::moveToColumn(int column) {
         screen_.endLine();
         blanks = target;
     }
-    writeRaw(std::string(static_cast<std::size_t>(blanks), ' '));
+    // The blanks come from a constant line, so a move never allocates.
+    constexpr auto kBlankLine = [] {
+        std::array<char, 80> line{};
+        line.fill(' ');
+        return line;
+    }();
+    while (blanks > 0) {
+        const int run = std::min(blanks, static_cast<int>(kBlankLine.size()));
+        writeRaw(std::string_view(kBlankLine.data(), static_cast<std::size_t>(run)));
+        blanks -= run;
+    }
 }
 
 void Console::clearScreen() { screen_.clear(); }

@@ -31,9 +31,10 @@ Decimal roundToSevenDigits(float magnitude) {
     std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(),
                     exponent);
 
-    std::string mantissa;  // every digit, without the point
+    char mantissa[sizeof buffer];  // every digit, without the point
+    std::size_t digits = 0;
     for (char c : text.substr(0, ePos)) {
-        if (c != '.') mantissa.push_back(c);
+        if (c != '.') mantissa[digits++] = c;
     }
     std::int64_t kept = 0;
     for (int i = 0; i < kSignificantDigits; ++i) kept = kept * 10 + (mantissa[i] - '0');
@@ -69,9 +70,25 @@ std::string scientificNotation(const Decimal& d) {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A whole number below ten million has at most 7 digits: the format shows it as it is.
+bool isShortWholeNumber(float value) {
+    const float magnitude = std::fabs(value);
+    return magnitude < 1e7f && magnitude == std::trunc(magnitude);
+}
+
+std::string shortWholeNumberText(float value) {
+    std::string text(8, value < 0.0f ? '-' : ' ');  // room for 7 digits; -0 prints as 0
+    const auto end = std::to_chars(text.data() + 1, text.data() + text.size(),
+                                   static_cast<long>(std::fabs(value)))
+                         .ptr;
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    return text;
+}
+
 }  // namespace
 
 std::string numberText(float value) {
+    if (isShortWholeNumber(value)) return shortWholeNumberText(value);
     const std::string sign = std::signbit(value) && !std::isnan(value) ? "-" : " ";
     if (std::isnan(value)) return " NaN";
     if (std::isinf(value)) return sign + "Inf";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace wex {
 
@@ -36,8 +37,14 @@ void Screen::setMode(ScreenMode mode) {
 }
 
 void Screen::clear() {
-    cells_.assign(static_cast<std::size_t>(columns() * rows()), Cell{' ', textColour_});
-    pixels_.assign(static_cast<std::size_t>(pixelWidth() * pixelHeight()), 0);
+    fillWithBlanks(static_cast<std::size_t>(columns() * rows()));
+    // The text screens clear often; the pixels only need it when something was drawn.
+    const auto pixelCount = static_cast<std::size_t>(pixelWidth() * pixelHeight());
+    if (anyPixelLit_ || pixels_.size() != pixelCount) {
+        pixels_.assign(pixelCount, 0);
+        ++pixelRevision_;
+    }
+    anyPixelLit_ = false;
     cursorRow_ = 1;
     cursorColumn_ = 1;
     output_.push_back('\f');
@@ -61,6 +68,26 @@ void Screen::putChar(std::uint8_t byte) {
     setCell(cursorRow_, cursorColumn_, Cell{byte, textColour_});
     ++cursorColumn_;
     output_.push_back(static_cast<char>(byte));
+}
+
+void Screen::putText(std::string_view text) {
+    while (!text.empty()) {
+        if (cursorColumn_ > columns()) endLine();
+        const auto room = static_cast<std::size_t>(columns() - cursorColumn_ + 1);
+        const std::string_view run = text.substr(0, room);
+        const auto first =
+            static_cast<std::size_t>((cursorRow_ - 1) * columns() + cursorColumn_ - 1);
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            cells_[first + i] = Cell{static_cast<std::uint8_t>(run[i]), textColour_};
+        }
+        for (std::size_t i = 0; anyPixelLit_ && i < run.size(); ++i) {
+            hideGraphicsUnder(cursorRow_, cursorColumn_ + static_cast<int>(i));
+        }
+        cursorColumn_ += static_cast<int>(run.size());
+        output_.append(run);
+        text.remove_prefix(run.size());
+        touch();
+    }
 }
 
 void Screen::endLine() {
@@ -111,6 +138,8 @@ std::uint8_t Screen::pixel(int x, int y) const {
 void Screen::setPixel(int x, int y, std::uint8_t colour) {
     if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return;
     pixels_[static_cast<std::size_t>(y * pixelWidth() + x)] = colour;
+    anyPixelLit_ = anyPixelLit_ || colour != 0;
+    ++pixelRevision_;
     touch();
 }
 
@@ -120,15 +149,29 @@ void Screen::setCursorVisible(bool visible) {
     touch();
 }
 
+// Blank cells in the text colour, copied in doubling blocks: the game clears its screen for every
+// bingo call, and a cell-by-cell loop is ten times slower.
+void Screen::fillWithBlanks(std::size_t count) {
+    cells_.resize(count);
+    if (count == 0) return;
+    cells_[0] = Cell{' ', textColour_};
+    for (std::size_t done = 1; done < count; done *= 2) {
+        std::memcpy(&cells_[done], &cells_[0], std::min(done, count - done) * sizeof(Cell));
+    }
+}
+
 // A printed character covers its cell's pixels, as text did on the old graphics screens.
 void Screen::hideGraphicsUnder(int row, int column) {
-    if (!info().hasGraphics()) return;
+    if (!anyPixelLit_) return;
     const int width = info().cellWidth();
     const int height = info().cellHeight();
     const int left = (column - 1) * width;
     for (int y = (row - 1) * height; y < row * height; ++y) {
         auto first = pixels_.begin() + y * pixelWidth() + left;
+        const bool dark = std::all_of(first, first + width, [](std::uint8_t p) { return p == 0; });
+        if (dark) continue;
         std::fill(first, first + width, std::uint8_t{0});
+        ++pixelRevision_;
     }
 }
 
@@ -137,10 +180,11 @@ void Screen::scrollUp() {
     const auto rowCells = static_cast<std::ptrdiff_t>(columns());
     std::move(cells_.begin() + rowCells, cells_.end(), cells_.begin());
     std::fill(cells_.end() - rowCells, cells_.end(), Cell{' ', textColour_});
-    if (info().hasGraphics()) {
+    if (anyPixelLit_) {
         const auto rowPixels = static_cast<std::ptrdiff_t>(pixelWidth() * info().cellHeight());
         std::move(pixels_.begin() + rowPixels, pixels_.end(), pixels_.begin());
         std::fill(pixels_.end() - rowPixels, pixels_.end(), std::uint8_t{0});
+        ++pixelRevision_;
     }
     ++scrollCount_;
     touch();

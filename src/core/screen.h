@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wex {
@@ -72,10 +73,14 @@ public:
 
     // Writes one byte at the cursor: past the end it goes to column 1 of the next row.
     void putChar(std::uint8_t byte);
+    // Writes the bytes at the cursor as putChar does, a line's worth at a time.
+    void putText(std::string_view text);
     // Cursor to column 1 of the next row; below the last row the screen scrolls.
     void endLine();
 
     const Cell& cell(int row, int column) const;
+    // Every cell, row after row.
+    const std::vector<Cell>& cells() const { return cells_; }
     void setCell(int row, int column, Cell cell);
     // The row's bytes, all columns.
     std::string rowText(int row) const;
@@ -102,11 +107,14 @@ public:
 
     // Counts every change, so a front end can skip a repaint of what it has shown.
     std::uint64_t revision() const { return revision_; }
+    // Counts the changes of the pixels alone, so a front end can skip comparing them.
+    std::uint64_t pixelRevision() const { return pixelRevision_; }
     // Counts scrolls, so a line editor can follow its text up the screen.
     std::uint64_t scrollCount() const { return scrollCount_; }
 
 private:
     void scrollUp();
+    void fillWithBlanks(std::size_t count);
     void hideGraphicsUnder(int row, int column);
     void touch() { ++revision_; }
 
@@ -119,6 +127,8 @@ private:
     Pen pen_;
     bool cursorVisible_ = false;
     std::uint64_t revision_ = 0;
+    std::uint64_t pixelRevision_ = 0;
+    bool anyPixelLit_ = false;  // none set since the last clear: nothing to hide or to clear
     std::uint64_t scrollCount_ = 0;
     std::string output_;
 };

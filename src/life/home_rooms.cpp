@@ -1,5 +1,6 @@
 #include "life/home_rooms.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -43,6 +44,12 @@ constexpr std::array<IndentedLine, 11> kPillsExplanation{{
     {13, "USE THESE WHILE OUT PLAYING BINGO."},
     {0, "HAPPY PILLS: TAKE ONE A DAY OR YOU WILL FEEL LIKE CRAP"},
 }};
+
+constexpr std::size_t kLongestExplanationLine = 80;
+static_assert(std::all_of(kPillsExplanation.begin(), kPillsExplanation.end(),
+                          [](const IndentedLine& line) {
+                              return line.indent + line.text.size() <= kLongestExplanationLine;
+                          }));
 
 // What one item does to her, applied after its pause.
 struct FridgeEffects {
@@ -159,8 +166,12 @@ void showPillsScreen(GameState& state, Console& console) {
     if (upperCase(state.pillsAnswer) != "ASK") return;
     console.clearScreen();
     for (const IndentedLine& line : kPillsExplanation) {
-        console.printTextLine(std::string(static_cast<std::size_t>(line.indent), ' ') +
-                              std::string(line.text));
+        // The blanks and the text are one item, put together where it allocates nothing.
+        std::array<char, kLongestExplanationLine> item{};
+        const auto indent = static_cast<std::size_t>(line.indent);
+        std::fill_n(item.begin(), indent, ' ');
+        std::copy(line.text.begin(), line.text.end(), item.begin() + line.indent);
+        console.printTextLine(std::string_view(item.data(), indent + line.text.size()));
     }
     console.printTextLine();
     pause(state, console, "PRESS ENTER");

@@ -11,13 +11,28 @@ namespace wex {
 
 namespace {
 
+constexpr int kRows = 5;
+
+// Each cell's place in the dealing order, by column and row, worked out once: every call of a
+// game looks up the twelve win lines. -1 where there is no cell (the free space).
+constexpr auto kCellIndices = [] {
+    std::array<std::array<int, kRows>, kCardColumns.size()> indices{};
+    for (auto& column : indices) column.fill(-1);
+    for (std::size_t i = 0; i < kDealingOrder.size(); ++i) {
+        const CellName name = kDealingOrder[i];
+        indices[kCardColumns.find(name.column)][name.row - 1] = static_cast<int>(i);
+    }
+    return indices;
+}();
+
 std::size_t cellIndex(CellName name) {
-    const auto* found = std::find(kDealingOrder.begin(), kDealingOrder.end(), name);
-    if (found == kDealingOrder.end()) {
+    const std::size_t column = kCardColumns.find(name.column);
+    if (column == std::string_view::npos || name.row < 1 || name.row > kRows ||
+        kCellIndices[column][name.row - 1] < 0) {
         throw std::invalid_argument(std::string("no such bingo cell: ") + name.column +
                                     std::to_string(name.row));
     }
-    return static_cast<std::size_t>(found - kDealingOrder.begin());
+    return static_cast<std::size_t>(kCellIndices[column][name.row - 1]);
 }
 
 // Where each column's cell starts on a card row, after the left edge in column 1.
@@ -90,12 +105,27 @@ std::optional<std::size_t> BingoCard::firstCompleteLine() const {
     return std::nullopt;
 }
 
+namespace {
+
+// A card edge: a corner, 22 lines and a corner. Made once, so a call draws without allocating.
+constexpr std::array<char, 24> cardEdge(char left, char line, char right) {
+    std::array<char, 24> edge{};
+    edge.fill(line);
+    edge.front() = left;
+    edge.back() = right;
+    return edge;
+}
+constexpr auto kTopEdge = cardEdge('\xDA', '\xC4', '\xB7');
+constexpr auto kBottomEdge = cardEdge('\xD4', '\xCD', '\xBC');
+
+}  // namespace
+
 void showCardScreen(Console& console, const BingoCard& card) {
     console.clearScreen();
     console.printTextLine("   B   I   N   G   O  ");
-    console.printTextLine("\xDA" + std::string(22, '\xC4') + "\xB7");
+    console.printTextLine(std::string_view(kTopEdge.data(), kTopEdge.size()));
     for (int row = 1; row <= 5; ++row) showCardRow(console, card, row);
-    console.printTextLine("\xD4" + std::string(22, '\xCD') + "\xBC");
+    console.printTextLine(std::string_view(kBottomEdge.data(), kBottomEdge.size()));
 }
 
 }  // namespace wex

@@ -1,6 +1,7 @@
 #include "frontends/terminal/cell_composition.h"
 
 #include <array>
+#include <cstring>
 
 #include "core/cp437.h"
 #include "frontends/terminal/palette.h"
@@ -49,6 +50,23 @@ class PixelTally {
     ScreenMode mode_;
     std::array<int, 16> counts_{};
 };
+
+// Most of a graphics screen is dark, and a quick look at the bytes tells so: eight at a time.
+bool allDark(const Screen& screen, int left, int top, int width, int height) {
+    const int stride = screen.pixelWidth();
+    const std::uint8_t* row = screen.pixels().data() + top * stride + left;
+    std::uint64_t lit = 0;
+    for (int y = 0; y < height; ++y, row += stride) {
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, row + x, sizeof eight);
+            lit |= eight;
+        }
+        for (; x < width; ++x) lit |= row[x];
+    }
+    return lit == 0;
+}
 
 bool isBlank(std::uint8_t byte) {
     return byte == 0x00 || byte == ' ' || byte == 0xFF;
@@ -111,6 +129,7 @@ TerminalCell composeCell(const Screen& screen, int row, int column, GraphicsStyl
     const int height = info.cellHeight();
     const int left = gridColumn * info.cellWidth() + (column % perCell) * width;
     const int top = row * height;
+    if (allDark(screen, left, top, width, height)) return blank;
     const TerminalCell drawn = style == GraphicsStyle::Braille
                                    ? brailleCell(screen, left, top, width, height)
                                    : halfBlockCell(screen, left, top, width, height);

@@ -31,12 +31,25 @@ void requireUtf8Locale() {
     throw TerminalUnavailable(localeNotUtf8Message(name ? name : "C", codeset));
 }
 
+// newterm keeps a little memory for good when it fails on a type it does not know, so the
+// type is looked up on its own first (nullptr: the type TERM names).
+bool terminalTypeKnown(const char* type) {
+    int error = 0;
+    if (setupterm(type, fileno(stdout), &error) != OK) return false;
+    del_curterm(cur_term);
+    return true;
+}
+
 SCREEN* openTerminal() {
     const std::string_view term = environment("TERM");
     if (const auto direct = directColourType(term, environment("COLORTERM"))) {
-        if (SCREEN* screen = newterm(direct->c_str(), stdout, stdin)) return screen;
+        if (terminalTypeKnown(direct->c_str())) {
+            if (SCREEN* screen = newterm(direct->c_str(), stdout, stdin)) return screen;
+        }
     }
-    if (term.empty()) throw TerminalUnavailable(unknownTerminalMessage(term));
+    if (term.empty() || !terminalTypeKnown(nullptr)) {
+        throw TerminalUnavailable(unknownTerminalMessage(term));
+    }
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (!screen) throw TerminalUnavailable(unknownTerminalMessage(term));
     return screen;
@@ -77,6 +90,9 @@ CursesSession::CursesSession(TerminalSignals& signals)
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     intrflush(stdscr, FALSE);
+    // An update is a few hundred bytes: it goes out whole, in one write, with no look at the
+    // keyboard between its lines.
+    typeahead(-1);
     if (environment("ESCDELAY").empty()) set_escdelay(kEscapeDelayMilliseconds);
     if (has_colors() && start_color() == OK) depth_ = colourDepthFor(COLORS);
     curs_set(0);

@@ -3,8 +3,13 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace wex {
+
+// Rows of cells are compared as bytes.
+static_assert(std::has_unique_object_representations_v<Cell>);
 
 TerminalSize terminalSizeFor(ScreenMode mode) {
     return TerminalSize{terminalColumnsFor(mode), modeInfo(mode).rows};
@@ -44,12 +49,43 @@ std::vector<std::string> wrapWords(std::string_view text, int width) {
     return lines;
 }
 
+ScreenPainter::ScreenPainter(ColourDepth depth, GraphicsStyle style)
+    : depth_(depth), style_(style) {
+    for (std::uint8_t colour = 0; colour < 16; ++colour) {
+        foregrounds_[colour] = terminalForeground(depth_, colour);
+        backgrounds_[colour] = terminalBackground(depth_, colour);
+    }
+    // Pair numbers are short: a direct-colour white does not fit one, so there pair 0 stays.
+    if (depth_ == ColourDepth::None || depth_ == ColourDepth::Direct) return;
+    const TerminalColour white = terminalForeground(depth_, 15);
+    if (white.bold) return;
+    if (assume_default_colors(white.number, terminalBlack(depth_)) == OK) {
+        pairs_.emplace(std::make_pair(white.number, terminalBlack(depth_)), 0);
+    }
+}
+
 void ScreenPainter::paint(const Screen& screen) {
-    werase(stdscr);
-    const TerminalSize size = terminalSizeFor(screen.mode());
-    for (int row = 0; row < size.rows; ++row) {
-        for (int column = 0; column < size.columns; ++column) {
-            putCell(row, column, composeCell(screen, row, column, style_));
+    const int columns = screen.columns();
+    const bool whole = paintedMode_ != screen.mode();
+    if (whole) {
+        werase(stdscr);
+        paintedMode_ = screen.mode();
+        const auto cells = static_cast<std::size_t>(screen.rows() * columns);
+        paintedCells_.assign(cells, Cell{});
+        // A look no composed cell has: every cell is sent again.
+        paintedLooks_.assign(cells * terminalColumnsPerCell(screen.mode()), TerminalCell{U'\0'});
+    }
+    // Cells are recomposed from their pixels only when some pixel changed since the last paint.
+    const bool pixelsChanged = whole || screen.pixelRevision() != paintedPixelRevision_;
+    paintedPixelRevision_ = screen.pixelRevision();
+    for (int row = 0; row < screen.rows(); ++row) {
+        const Cell* cells = &screen.cells()[static_cast<std::size_t>(row * columns)];
+        Cell* painted = &paintedCells_[static_cast<std::size_t>(row * columns)];
+        if (!pixelsChanged && std::memcmp(cells, painted, sizeof(Cell) * columns) == 0) continue;
+        for (int column = 0; column < columns; ++column) {
+            if (!pixelsChanged && cells[column] == painted[column]) continue;
+            painted[column] = cells[column];
+            paintCell(screen, row, column);
         }
     }
     if (screen.cursorVisible()) {
@@ -64,7 +100,22 @@ void ScreenPainter::paint(const Screen& screen) {
     wnoutrefresh(stdscr);
 }
 
+// Composes the terminal cells of one grid cell; curses gets only those whose look changed.
+void ScreenPainter::paintCell(const Screen& screen, int row, int column) {
+    const int perCell = terminalColumnsPerCell(screen.mode());
+    for (int part = 0; part < perCell; ++part) {
+        const int terminalColumn = column * perCell + part;
+        const TerminalCell look = composeCell(screen, row, terminalColumn, style_);
+        const int index = row * screen.columns() * perCell + terminalColumn;
+        TerminalCell& shown = paintedLooks_[static_cast<std::size_t>(index)];
+        if (look == shown) continue;
+        shown = look;
+        putCell(row, terminalColumn, look);
+    }
+}
+
 void ScreenPainter::paintTooSmall(TerminalSize needed, TerminalSize actual) {
+    forgetPainted();
     werase(stdscr);
     const auto lines = wrapWords(tooSmallMessage(needed, actual), actual.columns);
     for (int row = 0; row < actual.rows && row < static_cast<int>(lines.size()); ++row) {
@@ -80,9 +131,9 @@ void ScreenPainter::putCell(int row, int column, const TerminalCell& cell) {
     if (depth_ == ColourDepth::None) {
         if (cell.foreground >= 8) attributes |= A_BOLD;
     } else {
-        const TerminalColour foreground = terminalForeground(depth_, cell.foreground);
+        const TerminalColour foreground = foregrounds_[cell.foreground & 0x0F];
         if (foreground.bold) attributes |= A_BOLD;
-        pair = pairFor(foreground.number, terminalBackground(depth_, cell.background));
+        pair = pairFor(foreground.number, backgrounds_[cell.background & 0x0F]);
     }
     const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
     cchar_t character{};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,21 +29,36 @@ std::vector<std::string> wrapWords(std::string_view text, int width);
 
 // Draws into curses' screen buffer at the terminal's top left; nothing reaches the terminal
 // until the front end's doupdate, which sends only the cells that changed.
+//
+// Bright white on black, the game's commonest look, is curses' colour pair 0: text in it needs
+// no colour change, and curses' return to pair 0 after every update costs nothing.
 class ScreenPainter {
   public:
-    ScreenPainter(ColourDepth depth, GraphicsStyle style) : depth_(depth), style_(style) {}
+    ScreenPainter(ColourDepth depth, GraphicsStyle style);
 
-    // Every cell from the model, then the cursor: shown during line input only.
+    // The cells that changed since the last paint, then the cursor: shown during line input only.
     void paint(const Screen& screen);
     void paintTooSmall(TerminalSize needed, TerminalSize actual);
+    // The terminal's contents are unknown (after a resize): the next paint draws every cell.
+    void forgetPainted() { paintedMode_.reset(); }
 
   private:
+    void paintCell(const Screen& screen, int row, int column);
     void putCell(int row, int column, const TerminalCell& cell);
     int pairFor(int foreground, int background);
 
     ColourDepth depth_;
     GraphicsStyle style_;
+    // The terminal's colour for each VGA colour, worked out once.
+    std::array<TerminalColour, 16> foregrounds_{};
+    std::array<int, 16> backgrounds_{};
     std::map<std::pair<int, int>, int> pairs_;
+    // The model and the terminal as last painted: composing a cell from its pixels is the costly
+    // part of a paint, and sending a cell that looks the same is waste.
+    std::optional<ScreenMode> paintedMode_;
+    std::vector<Cell> paintedCells_;
+    std::uint64_t paintedPixelRevision_ = 0;
+    std::vector<TerminalCell> paintedLooks_;
 };
 
 }  // namespace wex

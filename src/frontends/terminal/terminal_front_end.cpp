@@ -46,6 +46,7 @@ bool TerminalFrontEnd::readAvailableKeys() {
         const CursesInput read{status == KEY_CODE_YES, static_cast<int>(input)};
         if (read.isKeyCode && read.value == KEY_RESIZE) {
             clear();  // the terminal's contents are unknown after a resize
+            painter_.forgetPainted();
             painted_ = false;
             repaint();
         } else if (const auto key = keyFromCurses(read)) {
