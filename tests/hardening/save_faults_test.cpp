@@ -1,0 +1,150 @@
+// A save that cannot be written must leave the old file whole and the game going, with the
+// grandmother exactly as she was: the player reads why and plays on.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "hardening_run.h"
+#include "life/main_loop.h"
+#include "scratch_mount.h"
+
+namespace wex::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game a few days in, so a lost or half-written save would show.
+void startPlayedGame(GameRun& run) {
+    startNewGame(run);
+    run.state.money = 73;
+    run.state.daysOld = 41;
+    run.state.meat = 4;
+    run.state.daysSinceBingo = 2;
+    run.state.bathroom = 3;
+}
+
+// Tries each save name in turn, pressing Enter after each refusal, then stops at the menu.
+RunEnd saveAs(GameRun& run, const std::vector<std::string>& names) {
+    for (const std::string& name : names) run.keys.type("8\n" + name + "\n\n");
+    return run.run([&] { mainLoop(run.state, run.console); });
+}
+
+// What must hold after a refused save: the message, no exit question, the state and the
+// files as they were, and the menu asked again.
+void expectRefusedSaves(const GameRun& run, const std::vector<float>& before,
+                        const std::string& message, std::size_t refusals) {
+    EXPECT_EQ(run.count("\n" + message + "\n"), refusals) << run.transcript;
+    EXPECT_EQ(run.count("Exit(y/n)?"), 0u);
+    EXPECT_EQ(saveRecords(run.state), before);
+    EXPECT_EQ(run.state.playerName, "Edna");
+    EXPECT_EQ(run.count("WHAT DO YOU WANT TO DO? "), refusals + 1);
+}
+
+void fillDisk(const fs::path& filler) {
+    std::ofstream out(filler, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+    }
+}
+
+TEST(SaveFaults, ADirectoryThatCannotBeWrittenKeepsTheOldSaveAndTheGame) {
+    Sandbox sandbox;
+    const fs::path place = sandbox.root() / "locked";
+    std::optional<ScratchMount> mount;
+    // Root writes through permission bits, so for root the directory is a read-only mount.
+    if (privateMountsPossible()) {
+        mount.emplace(place, "size=64k");
+    } else {
+        fs::create_directory(place);
+    }
+    const std::string old = saveBytes({9, 0, 0, 12}, "") + "tail of an older save";
+    putFile(place / "OLD.DAT", old);
+    if (mount) {
+        mount->remountReadOnly();
+    } else {
+        fs::permissions(place, fs::perms(0555));
+        if (geteuid() == 0) GTEST_SKIP() << "root without mounts writes into any directory";
+    }
+    fs::current_path(place);
+
+    GameRun run;
+    startPlayedGame(run);
+    const auto before = saveRecords(run.state);
+    EXPECT_TRUE(saveAs(run, {"old", "new"}).scriptRanOut());
+
+    expectRefusedSaves(run, before, "Permission denied", 2);
+    EXPECT_EQ(fileBytes("OLD.DAT"), old);
+    EXPECT_EQ(namesHere(), std::vector<std::string>{"OLD.DAT"});
+    fs::current_path(sandbox.game());
+    std::error_code ignored;
+    fs::permissions(place, fs::perms::owner_all, ignored);
+}
+
+TEST(SaveFaults, AFileThatCannotBeReplacedKeepsItsBytesAndTheGame) {
+    Sandbox sandbox;
+    const std::string old = saveBytes({8, 0, 0, 99}, "") + "kept byte for byte";
+    putFile("OLD.DAT", old);
+    std::optional<ImmutableFile> immutable;
+    if (geteuid() == 0) {
+        immutable.emplace("OLD.DAT");
+        if (!immutable->set()) GTEST_SKIP() << "this file system has no immutable files";
+    } else {
+        fs::permissions("OLD.DAT", fs::perms(0444));
+    }
+
+    GameRun run;
+    startPlayedGame(run);
+    const auto before = saveRecords(run.state);
+    EXPECT_TRUE(saveAs(run, {"old", "Old"}).scriptRanOut());
+
+    expectRefusedSaves(run, before, "Permission denied", 2);
+    EXPECT_EQ(fileBytes("OLD.DAT"), old);
+    EXPECT_EQ(namesHere(), std::vector<std::string>{"OLD.DAT"});
+}
+
+TEST(SaveFaults, AFullDiskKeepsTheOldSaveAndTheNextSaveWorksOnceThereIsRoom) {
+    if (!privateMountsPossible()) {
+        GTEST_SKIP() << "a full disk needs a small mount; the failing-write seam of the record "
+                        "files covers it in the core tests";
+    }
+    Sandbox sandbox;
+    const fs::path disk = sandbox.root() / "small";
+    ScratchMount mount(disk, "size=32k");
+    fs::current_path(disk);
+    const std::string old = saveBytes({7, 0, 0, 5}, "");
+    putFile("OLD.DAT", old);
+    fillDisk("FILLER");
+
+    GameRun run;
+    startPlayedGame(run);
+    const auto before = saveRecords(run.state);
+    run.keys.type("8\nold\n\n8\nnew\n\n");
+    // Room again: the player deleted something; this save goes through and she plays on.
+    run.keys.type("1\n");
+    run.keys.pressKey(KeyPress::other());
+    run.keys.type("8\nold\nn\n");
+    bool freed = false;
+    run.keys.onShow([&](const Screen& screen) {
+        run.transcript += screen.output();
+        if (!freed && screen.rowText(1).starts_with("GRANNY'S STATUS")) {
+            fs::remove("FILLER");
+            freed = true;
+        }
+    });
+    EXPECT_TRUE(run.run([&] { mainLoop(run.state, run.console); }).scriptRanOut());
+
+    EXPECT_EQ(run.count("\nDisk full\n"), 2u) << run.transcript;
+    EXPECT_EQ(run.count("Exit(y/n)?"), 1u) << run.transcript;
+    EXPECT_EQ(saveRecords(run.state), before);
+    EXPECT_TRUE(fileBytes("OLD.DAT") == saveBytes(before, old));
+    EXPECT_EQ(namesHere(), std::vector<std::string>{"OLD.DAT"});
+    fs::current_path(sandbox.game());
+}
+
+}  // namespace
+}  // namespace wex::testing
