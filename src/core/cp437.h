@@ -18,6 +18,10 @@ char32_t cp437ToUnicode(uint8_t byte);
 // Control characters (below U+0020, U+007F) have none: the table shows those bytes as glyphs.
 std::optional<uint8_t> unicodeToCp437(char32_t character);
 
+// Decodes the UTF-8 character at `at` and moves past it; nothing for a malformed one (the
+// bytes it consumed are skipped).
+std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at);
+
 // Appends the UTF-8 encoding of one character.
 void appendUtf8(std::string& out, char32_t character);
 

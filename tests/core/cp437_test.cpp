@@ -82,3 +82,33 @@ TEST(Cp437Utf8, EncodesEachLengthAndKeepsLineEndsAndClears) {
 
 }  // namespace
 }  // namespace wex
+
+namespace wex {
+namespace {
+
+TEST(Cp437Utf8, DecodesWhatItEncodesAndRefusesMalformedBytes) {
+    std::string text;
+    const char32_t characters[] = {U'A', U'\u00E9', U'\u2550', U'\U0001F600'};
+    for (char32_t c : characters) appendUtf8(text, c);
+    std::size_t at = 0;
+    for (char32_t c : characters) EXPECT_EQ(decodeUtf8(text, at), c);
+    EXPECT_EQ(at, text.size());
+
+    const struct {
+        std::string_view bytes;
+        std::size_t consumed;
+    } malformed[] = {{"\x80", 1},
+                     {"\xFF", 1},
+                     {"\xE2\x95", 2},
+                     {"\xC3"
+                      "A",
+                      1}};
+    for (const auto& m : malformed) {
+        std::size_t position = 0;
+        EXPECT_EQ(decodeUtf8(m.bytes, position), std::nullopt);
+        EXPECT_EQ(position, m.consumed);
+    }
+}
+
+}  // namespace
+}  // namespace wex

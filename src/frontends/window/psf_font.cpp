@@ -8,10 +8,18 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
+
+#include "core/cp437.h"
 
 namespace wex {
 
 namespace {
+
+// The font's bytes seen as text, for the UTF-8 decoder.
+std::string_view asText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 constexpr std::array<std::uint8_t, 2> kPsf1Magic = {0x36, 0x04};
 constexpr std::array<std::uint8_t, 4> kPsf2Magic = {0x72, 0xB5, 0x4A, 0x86};
@@ -48,31 +56,6 @@ bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
     return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
 }
 
-// One character of a PSF2 table entry, which is UTF-8; nothing for a malformed one.
-std::optional<char32_t> nextUtf8(std::span<const std::uint8_t> bytes, std::size_t& at) {
-    const std::uint8_t lead = bytes[at++];
-    int more = 0;
-    char32_t value = 0;
-    if (lead < 0x80) return lead;
-    if ((lead & 0xE0) == 0xC0) {
-        more = 1;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        more = 2;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        more = 3;
-        value = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    for (; more > 0; --more) {
-        if (at >= bytes.size() || (bytes[at] & 0xC0) != 0x80) return std::nullopt;
-        value = value << 6 | (bytes[at++] & 0x3F);
-    }
-    return value;
-}
-
 // Single characters only: a sequence (a base and combining marks) names no glyph of its own.
 std::unordered_map<char32_t, int> psf1Table(std::span<const std::uint8_t> table, int glyphs) {
     std::unordered_map<char32_t, int> map;
@@ -104,7 +87,7 @@ std::unordered_map<char32_t, int> psf2Table(std::span<const std::uint8_t> table,
         } else if (table[at] == kPsf2Sequence) {
             inSequence = true;
             ++at;
-        } else if (const auto character = nextUtf8(table, at); character && !inSequence) {
+        } else if (const auto character = decodeUtf8(asText(table), at); character && !inSequence) {
             map.try_emplace(*character, glyph);
         }
     }

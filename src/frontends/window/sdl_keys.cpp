@@ -46,33 +46,6 @@ bool isEnter(SDL_Keycode key) {
     return key == SDLK_RETURN || key == SDLK_KP_ENTER;
 }
 
-// The next character of UTF-8 text; U+FFFD for a malformed byte, which is then skipped.
-char32_t nextCharacter(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int more = 0;
-    char32_t value = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        more = 1;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        more = 2;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        more = 3;
-        value = lead & 0x07;
-    } else {
-        return U'\uFFFD';
-    }
-    for (; more > 0; --more) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
-            return U'\uFFFD';
-        }
-        value = value << 6 | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    return value;
-}
-
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
 }
@@ -99,7 +72,7 @@ std::optional<KeyPress> keyPressForKeyDown(SDL_Keycode key, Uint16 modifiers) {
 std::vector<KeyPress> keyPressesForText(std::string_view utf8) {
     std::vector<KeyPress> presses;
     for (std::size_t at = 0; at < utf8.size();) {
-        const char32_t character = nextCharacter(utf8, at);
+        const char32_t character = decodeUtf8(utf8, at).value_or(U'\uFFFD');
         if (isControl(character)) continue;
         const auto byte = unicodeToCp437(character);
         presses.push_back(byte ? KeyPress::character(*byte) : KeyPress::other());
