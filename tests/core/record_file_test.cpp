@@ -15,6 +15,7 @@
 #include "core/file_errors.h"
 #include "core/program_end.h"
 #include "support/console_harness.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace wex {
@@ -22,17 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ConsoleHarness;
+using testing::fileBytes;
 using testing::TempDir;
-
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFileBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::writeFileBytes;
 
 // Bytes that differ from their neighbours, so a moved or lost byte shows.
 std::string patternBytes(std::size_t length) {

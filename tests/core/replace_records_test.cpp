@@ -15,23 +15,16 @@
 #include "core/file_system.h"
 #include "core/program_end.h"
 #include "core/record_file.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace wex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::fileBytes;
 using testing::TempDir;
-
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFileBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::writeFileBytes;
 
 std::string patternBytes(std::size_t length) {
     std::string bytes(length, '\0');

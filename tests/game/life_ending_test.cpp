@@ -9,10 +9,12 @@
 #include "life/night.h"
 #include "life/unlock_token.h"
 #include "life_scenario.h"
+#include "support/file_bytes.h"
 
 namespace wex {
 namespace {
 
+using testing::fileBytes;
 using testing::LifeScenario;
 using testing::LifeWait;
 using Rows = std::vector<std::string>;
@@ -25,11 +27,6 @@ testing::RunEnd runEnding(LifeScenario& game, const std::string& name = "EDNA") 
     game.state.daysOld = 365;
     game.answer({"N", ""});
     return game.run([&] { goToBed(game.state, game.console); });
-}
-
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string unlockRecord() {

@@ -11,11 +11,11 @@
 namespace wex {
 namespace {
 
-using testing::readBytes;
+using testing::fileBytes;
 using testing::RunEnd;
 using testing::StartupRun;
 using testing::textRecordBytes;
-using testing::writeBytes;
+using testing::writeFileBytes;
 
 constexpr const char* kLotteryMessage = "ALRIGHT! YOU WON 100,000 FROM THE LOTTERY!";
 constexpr const char* kNamePrompt = "Alright, whats your name?";
@@ -29,7 +29,7 @@ RunEnd openFileIn(StartupRun& run, const std::string& name) {
 TEST(StartupCheat, TheUnlockFileTurnsTheCheatCodeIntoTheLotteryStart) {
     for (const std::string code : {"PLUMTOAST", "plumtoast", "PlumToast"}) {
         StartupRun run;
-        writeBytes(run.file("PLUMTOAST.DAT"), textRecordBytes(kUnlockToken));
+        writeFileBytes(run.file("PLUMTOAST.DAT"), textRecordBytes(kUnlockToken));
         run.keys.type("L\n" + code + "\n\n");
         run.console.setScreenMode(12);
         EXPECT_TRUE(run.run([&] { startGame(run.state, run.console); }).scriptRanOut()) << code;
@@ -48,13 +48,13 @@ TEST(StartupCheat, TheUnlockFileTurnsTheCheatCodeIntoTheLotteryStart) {
         }
         EXPECT_EQ(run.state.healthStatus, "ABOUT TO DIE") << code;
         EXPECT_EQ(run.shownRow(10), "WHAT DO YOU WANT TO DO?") << code;
-        EXPECT_EQ(readBytes(run.file("PLUMTOAST.DAT")), textRecordBytes(kUnlockToken)) << code;
+        EXPECT_EQ(fileBytes(run.file("PLUMTOAST.DAT")), textRecordBytes(kUnlockToken)) << code;
     }
 }
 
 TEST(StartupCheat, ANightTakenAtOnceAfterTheLotteryIsDeath) {
     StartupRun run;
-    writeBytes(run.file("PLUMTOAST.DAT"), textRecordBytes(kUnlockToken));
+    writeFileBytes(run.file("PLUMTOAST.DAT"), textRecordBytes(kUnlockToken));
     // The lottery pause, the bed, the two pauses of the morning, then GAME OVER.
     run.keys.type("L\nplumtoast\n\n5\nY\n\n\n\n");
     run.console.setScreenMode(12);
@@ -87,14 +87,14 @@ TEST(StartupCheat, AnythingButTheTokenTakesTheNewGamePathSilently) {
     };
     for (const Case& c : cases) {
         StartupRun run;
-        if (c.present) writeBytes(run.file("PLUMTOAST.DAT"), c.bytes);
+        if (c.present) writeFileBytes(run.file("PLUMTOAST.DAT"), c.bytes);
         EXPECT_TRUE(openFileIn(run, "plumtoast").scriptRanOut()) << c.name;
         EXPECT_EQ(run.shownRow(2), "What file do you want to open? plumtoast") << c.name;
         EXPECT_EQ(run.shownRow(3), kNamePrompt) << c.name;
         EXPECT_EQ(run.countInTranscript("LOTTERY"), 0u) << c.name;
         EXPECT_EQ(run.state.money, 0) << c.name;
         ASSERT_TRUE(std::filesystem::exists(run.file("PLUMTOAST.DAT"))) << c.name;
-        EXPECT_EQ(readBytes(run.file("PLUMTOAST.DAT")), c.bytes) << c.name;
+        EXPECT_EQ(fileBytes(run.file("PLUMTOAST.DAT")), c.bytes) << c.name;
     }
 }
 
@@ -114,7 +114,7 @@ TEST(StartupCheat, AFailedCheatGoesOnAsANewGame) {
 TEST(StartupCheat, ALengthWordOfTwoHundredEndsWithBadRecordLength) {
     StartupRun run;
     const std::string bytes = "\xC8" + std::string(1, '\0') + std::string(200, '\xB0');
-    writeBytes(run.file("PLUMTOAST.DAT"), bytes);
+    writeFileBytes(run.file("PLUMTOAST.DAT"), bytes);
     run.keys.type("L\nPLUMTOAST\n");
     run.keys.press("\n");
     run.console.setScreenMode(12);
@@ -123,12 +123,12 @@ TEST(StartupCheat, ALengthWordOfTwoHundredEndsWithBadRecordLength) {
     EXPECT_EQ(end.status, kStatusFatal);
     EXPECT_EQ(run.countInTranscript("\nBad record length in module "), 1u) << run.transcript;
     EXPECT_EQ(run.countInTranscript(kNamePrompt), 0u);
-    EXPECT_EQ(readBytes(run.file("PLUMTOAST.DAT")), bytes);
+    EXPECT_EQ(fileBytes(run.file("PLUMTOAST.DAT")), bytes);
 }
 
 TEST(StartupCheat, OtherNamesLoadAnOrdinarySaveFile) {
     StartupRun run;
-    writeBytes(run.file("PLUMTOAST.DAT"), textRecordBytes(kUnlockToken));
+    writeFileBytes(run.file("PLUMTOAST.DAT"), textRecordBytes(kUnlockToken));
     EXPECT_TRUE(openFileIn(run, "PLUMTOASTS").scriptRanOut());
     EXPECT_EQ(run.state.money, 0);
     EXPECT_EQ(run.state.playerName, "PLUMTOASTS");

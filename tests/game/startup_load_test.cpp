@@ -13,12 +13,12 @@
 namespace wex {
 namespace {
 
+using testing::fileBytes;
 using testing::floatAt;
-using testing::readBytes;
 using testing::recordFileBytes;
 using testing::RunEnd;
 using testing::StartupRun;
-using testing::writeBytes;
+using testing::writeFileBytes;
 
 RunEnd loadIn(StartupRun& run, const std::string& name) {
     run.console.setScreenMode(12);
@@ -63,7 +63,7 @@ const Field kLoadedFields[] = {
 
 TEST(StartupLoad, EachRecordGoesToItsFieldAndTheLaterOfAPairWins) {
     StartupRun run;
-    writeBytes(run.file("ANN.DAT"), recordFileBytes(kDistinctRecords));
+    writeFileBytes(run.file("ANN.DAT"), recordFileBytes(kDistinctRecords));
     EXPECT_TRUE(loadIn(run, "ann").scriptRanOut());
     for (const Field& field : kLoadedFields) {
         EXPECT_EQ(run.state.*field.member, field.value) << field.name;
@@ -76,20 +76,20 @@ TEST(StartupLoad, EachRecordGoesToItsFieldAndTheLaterOfAPairWins) {
 TEST(StartupLoad, TheFileIsNamedInCapitalsAndTheGrandmotherAsTyped) {
     for (const std::string typed : {"ann", "Ann", "ANN"}) {
         StartupRun run;
-        writeBytes(run.file("ANN.DAT"), recordFileBytes(kDistinctRecords));
-        const std::string before = readBytes(run.file("ANN.DAT"));
+        writeFileBytes(run.file("ANN.DAT"), recordFileBytes(kDistinctRecords));
+        const std::string before = fileBytes(run.file("ANN.DAT"));
         EXPECT_TRUE(loadIn(run, typed).scriptRanOut()) << typed;
         EXPECT_EQ(run.state.playerName, typed);
         EXPECT_EQ(run.state.fileName, typed);
         EXPECT_EQ(run.state.money, 1234) << typed;
         EXPECT_EQ(run.directoryNames(), std::vector<std::string>{"ANN.DAT"}) << typed;
-        EXPECT_EQ(readBytes(run.file("ANN.DAT")), before) << typed;
+        EXPECT_EQ(fileBytes(run.file("ANN.DAT")), before) << typed;
     }
 }
 
 TEST(StartupLoad, OnlyTheSavedFieldsComeFromTheFile) {
     StartupRun run;
-    writeBytes(run.file("EDNA.DAT"), recordFileBytes(kDistinctRecords));
+    writeFileBytes(run.file("EDNA.DAT"), recordFileBytes(kDistinctRecords));
     EXPECT_TRUE(loadIn(run, "Edna").scriptRanOut());
     EXPECT_EQ(run.state.addictionPenalty, 0);
     EXPECT_EQ(run.state.drunkFlag, 0);
@@ -117,7 +117,7 @@ TEST(StartupLoad, AShortFileReadsZeroBytesPastItsEnd) {
     // Records 1 to 3 whole, then only the first three bytes of record 4.
     std::string bytes = recordFileBytes(std::array<float, 4>{5, 0, 0, 1234});
     bytes.resize(3 * testing::kRecordLength + 3);
-    writeBytes(run.file("CUT.DAT"), bytes);
+    writeFileBytes(run.file("CUT.DAT"), bytes);
     EXPECT_TRUE(loadIn(run, "cut").scriptRanOut());
     EXPECT_EQ(run.state.health, 5);
     EXPECT_EQ(run.state.money, floatAt(bytes, 3 * testing::kRecordLength));

@@ -16,6 +16,7 @@
 
 #include "core/screen.h"
 #include "support/console_harness.h"
+#include "support/file_bytes.h"
 
 namespace wex::testing {
 
@@ -94,16 +95,6 @@ inline std::vector<float> savedNumbers(const GameState& state) {
     std::vector<float> values;
     for (auto member : kRecordFields) values.push_back(state.*member);
     return values;
-}
-
-inline std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A float as a save file stores it: IEEE 754 single, least significant byte first.

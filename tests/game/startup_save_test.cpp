@@ -16,15 +16,15 @@ namespace wex {
 namespace {
 
 using testing::describe;
+using testing::fileBytes;
 using testing::floatAt;
 using testing::kNewSaveFileLength;
 using testing::kRecordLength;
-using testing::readBytes;
 using testing::recordFileBytes;
 using testing::RunEnd;
 using testing::savedNumbers;
 using testing::StartupRun;
-using testing::writeBytes;
+using testing::writeFileBytes;
 
 constexpr std::array<float, 23> kNewGameRecords{
     10, 0, 0, 50, 10, 2, 20, 3, 2, 1, 1, 5, 10, 0, 0, 0, 1, 0, 2, 0, 0, 0, 0,
@@ -61,7 +61,7 @@ TEST(StartupSave, ANewGameSavesTheExact2820Bytes) {
     const RunEnd end = run.run([&] { startGame(run.state, run.console); });
     EXPECT_TRUE(end.ended());
     EXPECT_EQ(end.status, kStatusNormal);
-    const std::string bytes = readBytes(run.file("ANN.DAT"));
+    const std::string bytes = fileBytes(run.file("ANN.DAT"));
     ASSERT_EQ(bytes.size(), kNewSaveFileLength);
     EXPECT_EQ(recordsIn(bytes), std::vector<float>(kNewGameRecords.begin(), kNewGameRecords.end()));
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x00\x00\x20\x41", 4));
@@ -77,11 +77,11 @@ TEST(StartupSave, ALongerFileKeepsItsLengthAndEveryByteButTheValues) {
     startNewGame(run);
     std::string old(3000, '\0');
     for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<char>(i * 7 % 251 + 1);
-    writeBytes(run.file("ANN.DAT"), old);
+    writeFileBytes(run.file("ANN.DAT"), old);
     run.keys.type("ann\nn\n");
     EXPECT_EQ(saveIn(run).kind, RunEnd::Kind::Returned);
 
-    const std::string bytes = readBytes(run.file("ANN.DAT"));
+    const std::string bytes = fileBytes(run.file("ANN.DAT"));
     ASSERT_EQ(bytes.size(), old.size());
     EXPECT_EQ(recordsIn(bytes), std::vector<float>(kNewGameRecords.begin(), kNewGameRecords.end()));
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -127,7 +127,7 @@ TEST(StartupSave, NamesInAnyCaseWriteOneFileInCapitals) {
     run.keys.type("aNn\nn\n");
     saveIn(run);
     EXPECT_EQ(run.directoryNames(), std::vector<std::string>{"ANN.DAT"});
-    const std::string bytes = readBytes(run.file("ANN.DAT"));
+    const std::string bytes = fileBytes(run.file("ANN.DAT"));
     EXPECT_EQ(bytes.size(), kNewSaveFileLength);
     EXPECT_EQ(recordsIn(bytes), savedNumbers(run.state));
     EXPECT_EQ(floatAt(bytes, 3 * kRecordLength), 8);
@@ -148,10 +148,10 @@ TEST(StartupSave, ASaveLoadsBackAsAGrandmotherNamedAfterTheFile) {
     first.state.milk = 3;
     first.keys.type("Bertha\nn\n");
     saveIn(first);
-    const std::string saved = readBytes(first.file("BERTHA.DAT"));
+    const std::string saved = fileBytes(first.file("BERTHA.DAT"));
 
     StartupRun second;
-    writeBytes(second.file("BERTHA.DAT"), saved);
+    writeFileBytes(second.file("BERTHA.DAT"), saved);
     second.console.setScreenMode(12);
     second.keys.type("L\nbertha\n");
     EXPECT_TRUE(second.run([&] { startGame(second.state, second.console); }).scriptRanOut());
@@ -188,7 +188,7 @@ TEST(StartupSave, AFailedSaveShowsWhyAndTheGameGoesOn) {
         const bool nameTaken = c.name == "den";
         if (nameTaken) {
             std::filesystem::create_directory(run.file("DEN.DAT"));
-            writeBytes(run.file("DEN.DAT") / "inside", "kept");
+            writeFileBytes(run.file("DEN.DAT") / "inside", "kept");
         }
         const GameState before = run.state;
 
@@ -201,13 +201,13 @@ TEST(StartupSave, AFailedSaveShowsWhyAndTheGameGoesOn) {
         EXPECT_TRUE(isFileMessage(c.message));
         EXPECT_EQ(run.countInTranscript("Exit(y/n)?"), 1u) << c.name;
         EXPECT_EQ(run.directoryNames(), c.filesLeft) << c.name;
-        EXPECT_EQ(recordsIn(readBytes(run.file("GOOD.DAT"))), savedNumbers(before)) << c.name;
+        EXPECT_EQ(recordsIn(fileBytes(run.file("GOOD.DAT"))), savedNumbers(before)) << c.name;
         EXPECT_EQ(savedNumbers(run.state), savedNumbers(before)) << c.name;
         EXPECT_EQ(run.state.playerName, "Edna") << c.name;
         EXPECT_EQ(run.shownRow(10), "WHAT DO YOU WANT TO DO?") << c.name;
         EXPECT_FALSE(std::filesystem::exists(run.h.dir.path().parent_path() / "X.DAT"));
         if (nameTaken) {
-            EXPECT_EQ(readBytes(run.file("DEN.DAT") / "inside"), "kept");
+            EXPECT_EQ(fileBytes(run.file("DEN.DAT") / "inside"), "kept");
         }
     }
 }
@@ -217,7 +217,7 @@ TEST(StartupSave, ASaveIntoAReadOnlyDirectoryKeepsTheOldFile) {
     StartupRun run;
     startNewGame(run);
     const std::string old = recordFileBytes(std::array<float, 3>{9, 0, 0}) + "and the rest";
-    writeBytes(run.file("ANN.DAT"), old);
+    writeFileBytes(run.file("ANN.DAT"), old);
     std::filesystem::permissions(run.h.dir.path(), std::filesystem::perms(0555));
     const GameState before = run.state;
 
@@ -228,7 +228,7 @@ TEST(StartupSave, ASaveIntoAReadOnlyDirectoryKeepsTheOldFile) {
               1u)
         << run.transcript;
     EXPECT_EQ(run.countInTranscript("Exit(y/n)?"), 0u);
-    EXPECT_EQ(readBytes(run.file("ANN.DAT")), old);
+    EXPECT_EQ(fileBytes(run.file("ANN.DAT")), old);
     EXPECT_EQ(run.directoryNames(), std::vector<std::string>{"ANN.DAT"});
     EXPECT_EQ(describe(run.state), [&] {
         GameState expected = before;

@@ -120,7 +120,7 @@ std::vector<DamagedSave> damagedSaves() {
 TEST(DamagedSaves, LoadAndPlayTheRoomsTheTownAndANight) {
     for (const DamagedSave& save : damagedSaves()) {
         Sandbox sandbox;
-        putFile("BAD.DAT", save.bytes);
+        writeFileBytes("BAD.DAT", save.bytes);
         GameRun run;
         run.console.setScreenMode(12);
         ListPlayer player(run.keys, {1, 2, 3, 4, 6, 7, 5, 1, 3, 4}, {2, 1, 3, 4, 5});

@@ -20,18 +20,9 @@
 #include "core/program_end.h"
 #include "frontends/headless/headless_front_end.h"
 #include "support/console_harness.h"
+#include "support/file_bytes.h"
 
 namespace wex::testing {
-
-inline std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void putFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Everything under a directory: each path with its kind and bytes (a link with its target),
 // so two looks at a tree compare in one assertion.
@@ -68,7 +59,7 @@ class Sandbox {
         root_ = mkdtemp(pattern.data());
         std::filesystem::create_directory(game());
         std::filesystem::create_directory(outside());
-        putFile(outside() / "X.DAT", "not the game's");
+        writeFileBytes(outside() / "X.DAT", "not the game's");
         std::filesystem::current_path(game());
     }
     ~Sandbox() {

@@ -63,7 +63,7 @@ TEST(SaveFaults, ADirectoryThatCannotBeWrittenKeepsTheOldSaveAndTheGame) {
         fs::create_directory(place);
     }
     const std::string old = saveBytes({9, 0, 0, 12}, "") + "tail of an older save";
-    putFile(place / "OLD.DAT", old);
+    writeFileBytes(place / "OLD.DAT", old);
     if (mount) {
         mount->remountReadOnly();
     } else {
@@ -88,7 +88,7 @@ TEST(SaveFaults, ADirectoryThatCannotBeWrittenKeepsTheOldSaveAndTheGame) {
 TEST(SaveFaults, AFileThatCannotBeReplacedKeepsItsBytesAndTheGame) {
     Sandbox sandbox;
     const std::string old = saveBytes({8, 0, 0, 99}, "") + "kept byte for byte";
-    putFile("OLD.DAT", old);
+    writeFileBytes("OLD.DAT", old);
     std::optional<ImmutableFile> immutable;
     if (geteuid() == 0) {
         immutable.emplace("OLD.DAT");
@@ -117,7 +117,7 @@ TEST(SaveFaults, AFullDiskKeepsTheOldSaveAndTheNextSaveWorksOnceThereIsRoom) {
     ScratchMount mount(disk, "size=32k");
     fs::current_path(disk);
     const std::string old = saveBytes({7, 0, 0, 5}, "");
-    putFile("OLD.DAT", old);
+    writeFileBytes("OLD.DAT", old);
     fillDisk("FILLER");
 
     GameRun run;

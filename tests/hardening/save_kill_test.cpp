@@ -96,9 +96,9 @@ class DyingFiles : public FileSystem {
 class KilledSaves : public ::testing::Test {
   protected:
     void SetUp() override {
-        putFile("SAVE.DAT", olderSave());
+        writeFileBytes("SAVE.DAT", olderSave());
         // The first save that completes writes the first content, so start from it.
-        putFile("SAVE.DAT", saveBytes(kFirst, olderSave()));
+        writeFileBytes("SAVE.DAT", saveBytes(kFirst, olderSave()));
     }
 
     // The save file must be one of the two complete contents.
