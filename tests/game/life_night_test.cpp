@@ -17,7 +17,7 @@ using Rows = std::vector<std::string>;
 constexpr const char* kBedPrompt = "GO TO BED?";
 constexpr const char* kWokeUp = "YOU JUST WOKE UP WITH YOUR DOG LICKING YOUR FACE...";
 constexpr const char* kNewDay = "ANYWAY, TIME TO START A NEW DAY!";
-constexpr const char* kMenuPrompt = "WHAT DO YOU WANT TO DO?";
+using testing::kMenuPrompt;
 constexpr const char* kCredits = "NOW FOR THE CREDITS...";
 
 TEST(LifeBed, WarnsBelowTheMenuAndSleepsOnlyOnAnAnswerStartingWithY) {

@@ -14,7 +14,7 @@ using testing::LifeScenario;
 using testing::RunEnd;
 using Rows = std::vector<std::string>;
 
-constexpr const char* kMenuPrompt = "WHAT DO YOU WANT TO DO?";
+using testing::kMenuPrompt;
 
 struct StatusCase {
     float money;

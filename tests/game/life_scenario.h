@@ -9,6 +9,9 @@
 
 namespace wex::testing {
 
+// The main menu's question as it stands on the screen.
+inline constexpr const char* kMenuPrompt = "WHAT DO YOU WANT TO DO?";
+
 // One wait the player met: a line input, or a pause that waits for a key or a time.
 struct LifeWait {
     bool lineInput = false;

@@ -15,7 +15,7 @@ using testing::LifeScenario;
 using testing::RunEnd;
 using Rows = std::vector<std::string>;
 
-constexpr const char* kMenuPrompt = "WHAT DO YOU WANT TO DO?";
+using testing::kMenuPrompt;
 
 const Rows kMenuRows = {
     "1. GRANNY'S STATUS",   "2. GRANNY'S PILLS", "3. GRANNY'S KITCHEN",
