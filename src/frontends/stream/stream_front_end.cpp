@@ -7,8 +7,8 @@
 #include "core/cp437.h"
 #include "core/program_end.h"
 #include "core/screen.h"
-#include "frontends/stream/input_wait.h"
-#include "frontends/stream/system_time.h"
+#include "frontends/posix/input_wait.h"
+#include "frontends/posix/system_time.h"
 
 namespace wex {
 

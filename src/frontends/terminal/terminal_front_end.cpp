@@ -4,8 +4,8 @@
 #include <signal.h>
 
 #include "core/program_end.h"
-#include "frontends/stream/input_wait.h"
-#include "frontends/stream/system_time.h"
+#include "frontends/posix/input_wait.h"
+#include "frontends/posix/system_time.h"
 #include "frontends/terminal/key_translation.h"
 
 namespace wex {

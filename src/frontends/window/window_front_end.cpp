@@ -9,7 +9,7 @@
 
 #include "core/program_end.h"
 #include "core/screen.h"
-#include "frontends/stream/system_time.h"
+#include "frontends/posix/system_time.h"
 #include "frontends/window/png_file.h"
 #include "frontends/window/screen_image.h"
 #include "frontends/window/sdl_keys.h"

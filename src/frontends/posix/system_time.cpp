@@ -1,4 +1,4 @@
-#include "frontends/stream/system_time.h"
+#include "frontends/posix/system_time.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "frontends/stream/input_wait.h"
+#include "frontends/posix/input_wait.h"
 
 #include <poll.h>
 
