@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/clock_seed.h"
 #include "core/draw_path.h"
 #include "core/line_fit.h"
 #include "core/number_format.h"
@@ -27,7 +28,8 @@ std::string locationCode(std::string_view message) {
 
 }  // namespace
 
-Console::Console(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+Console::Console(FrontEnd& frontEnd, std::optional<std::uint32_t> seed)
+    : frontEnd_(frontEnd), seed_(seed) {}
 
 Console::~Console() = default;
 
@@ -83,20 +85,9 @@ void Console::moveToColumn(int column) {
 
 void Console::clearScreen() { screen_.clear(); }
 
-float Console::clockSeconds() {
-    const WallClock t = frontEnd_.wallClock();
-    return static_cast<float>(t.hours * 3600 + t.minutes * 60 + t.seconds) +
-           static_cast<float>(t.hundredths) / 100.0f;
-}
+float Console::clockSeconds() { return secondsSinceMidnight(frontEnd_.wallClock()); }
 
-// Every bit of the clock value reaches the state, so runs a hundredth apart differ.
-void Console::seedFromClock() {
-    const float seconds = clockSeconds();
-    std::uint32_t bits = 0;
-    static_assert(sizeof bits == sizeof seconds);
-    __builtin_memcpy(&bits, &seconds, sizeof bits);
-    random_.seed(bits ^ (bits >> 8) ^ (bits >> 24));
-}
+void Console::seedFromClock() { random_.seed(seed_ ? *seed_ : clockSeed(clockSeconds())); }
 
 void Console::endProgram() { end(kStatusNormal); }
 

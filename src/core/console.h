@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,7 +28,9 @@ public:
     static constexpr std::size_t kLongestLine = 255;
     static constexpr int kKeyOnlyPause = 131072;  // pauses this long wait for a key only
 
-    explicit Console(FrontEnd& frontEnd);
+    // With a seed, the start-up's seeding from the clock starts the generator from that
+    // state instead, so the same keys play the same game.
+    explicit Console(FrontEnd& frontEnd, std::optional<std::uint32_t> seed = std::nullopt);
     ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -91,6 +94,7 @@ private:
     KeyQueue keys_;
     RandomGenerator random_;
     std::unique_ptr<RecordFile> file_;
+    std::optional<std::uint32_t> seed_;
 };
 
 }  // namespace wex

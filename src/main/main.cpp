@@ -1,50 +1,47 @@
 // The wexhollow program: the game in the terminal it is started from, or, when its input or
-// output is not a terminal, as a plain text stream.
+// output is not a terminal or --plain asks for it, as a plain text stream.
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdio>
-#include <exception>
+#include <optional>
 
-#include "core/console.h"
-#include "core/game_state.h"
-#include "core/program_end.h"
+#include "frontends/stream/plain_terminal_input.h"
 #include "frontends/stream/stream_front_end.h"
-#include "frontends/terminal/curses_session.h"
-#include "frontends/terminal/terminal_front_end.h"
-#include "startup/start_up.h"
+#include "frontends/terminal/open_terminal.h"
+#include "launch/command_line.h"
+#include "launch/game_launch.h"
 
 namespace {
 
+bool bothEndsAreTerminals() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
 // The front end lives until the game has unwound, so its destructor restores the terminal
 // before main prints anything or returns.
-template <typename FrontEndType, typename... Arguments>
-void play(Arguments... arguments) {
-    FrontEndType frontEnd(arguments...);
-    wex::Console console(frontEnd);
-    wex::GameState state;
-    wex::runStartUp(state, console);
+void openAndPlay(wex::GameLaunch& launch, bool plain) {
+    if (!plain && bothEndsAreTerminals()) {
+        std::unique_ptr<wex::FrontEnd> terminal;
+        try {
+            terminal = wex::openTerminalFrontEnd();
+        } catch (const wex::TerminalUnavailable& error) {
+            throw wex::LaunchError(std::string("wexhollow: ") + error.what(), 1);
+        }
+        launch.play(*terminal);
+        return;
+    }
+    // Without --plain a terminal on the input keeps its own line editing and end of input.
+    std::optional<wex::PlainTerminalInput> keysAsPressed;
+    if (plain) keysAsPressed.emplace(STDIN_FILENO);
+    wex::StreamFrontEnd stream(STDIN_FILENO, STDOUT_FILENO);
+    launch.play(stream);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    try {
-        if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-            play<wex::TerminalFrontEnd>();
-        } else {
-            play<wex::StreamFrontEnd>(STDIN_FILENO, STDOUT_FILENO);
-        }
-    } catch (const wex::ProgramEnd& end) {
-        return end.status;
-    } catch (const wex::TerminalUnavailable& error) {
-        std::fprintf(stderr, "wexhollow: %s\n", error.what());
-        return 1;
-    } catch (const std::exception& error) {
-        // A console failure that the game did not turn into its fatal report is a bug.
-        std::fprintf(stderr, "wexhollow: internal error: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    const auto& program = wex::kTerminalProgram;
+    const wex::CommandLine line = wex::parseCommandLine(program, wex::argumentsOf(argc, argv));
+    if (const auto status = wex::answerWithoutPlaying(program, line)) return *status;
+    return wex::runGame(program, line.options,
+                        [&](wex::GameLaunch& launch) { openAndPlay(launch, line.options.plain); });
 }

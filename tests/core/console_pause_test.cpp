@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "support/console_harness.h"
@@ -129,6 +130,23 @@ TEST(RandomTest, TheClockSeedsDifferentRunsDifferently) {
     EXPECT_EQ(firstDraws({9, 30, 15, 42}), firstDraws({9, 30, 15, 42}));
     EXPECT_NE(firstDraws({9, 30, 15, 42}), firstDraws({9, 30, 15, 43}));
     EXPECT_NE(firstDraws({9, 30, 15, 42}), firstDraws({21, 30, 15, 42}));
+}
+
+TEST(RandomTest, AGivenSeedReplacesTheClock) {
+    auto firstDraws = [](WallClock clock, std::optional<std::uint32_t> seed) {
+        HeadlessFrontEnd keys;
+        keys.setWallClock(clock);
+        Console console(keys, seed);
+        console.seedFromClock();
+        std::vector<float> draws;
+        for (int i = 0; i < 5; ++i) draws.push_back(console.randomFraction());
+        return draws;
+    };
+    EXPECT_EQ(firstDraws({9, 30, 15, 42}, 4242), firstDraws({21, 5, 0, 7}, 4242));
+    EXPECT_NE(firstDraws({9, 30, 15, 42}, 4242), firstDraws({9, 30, 15, 42}, 4243));
+    RandomGenerator fromSeed;
+    fromSeed.seed(4242);
+    EXPECT_EQ(firstDraws({9, 30, 15, 42}, 4242).front(), fromSeed.nextFraction());
 }
 
 TEST(ClockTest, ClockSecondsCountsFromMidnightWithHundredths) {

@@ -4,21 +4,14 @@
 #include <termios.h>
 
 #include <memory>
-#include <stdexcept>
 
 #include "frontends/terminal/cell_composition.h"
 #include "frontends/terminal/palette.h"
+#include "frontends/terminal/terminal_unavailable.h"
 
 namespace wex {
 
 class TerminalSignals;
-
-// The terminal cannot be used: its type is unknown or the locale is not UTF-8. The message is
-// one line for the player.
-class TerminalUnavailable : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // curses on the program's own terminal, from newterm to endwin: raw keys, no echo, the keypad
 // decoded, reads that never block (the front end blocks in its own wait), the cursor hidden.

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "frontends/window/sdl_session.h"
-#include "frontends/pixels/viewport.h"
+#include "frontends/window/viewport.h"
 
 namespace wex {
 

@@ -1,5 +1,6 @@
 #include "transcript/run_program.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,15 +35,42 @@ struct Pipe {
     }
 };
 
-[[noreturn]] void becomeProgram(const std::string& program, Pipe& input, Pipe& output) {
+[[noreturn]] void becomeProgram(const std::string& program,
+                               const std::vector<std::string>& arguments, Pipe& input,
+                               Pipe& output, Pipe& errors) {
     dup2(input.readEnd, STDIN_FILENO);
     dup2(output.writeEnd, STDOUT_FILENO);
-    input.closeRead();
-    input.closeWrite();
-    output.closeRead();
-    output.closeWrite();
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    dup2(errors.writeEnd, STDERR_FILENO);
+    for (Pipe* pipe : {&input, &output, &errors}) {
+        pipe->closeRead();
+        pipe->closeWrite();
+    }
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(127);
+}
+
+// Reads both pipes until both are closed, so a program that fills one cannot block.
+void readBoth(int outputFd, int errorFd, ProgramRun& run) {
+    std::array<pollfd, 2> fds{{{outputFd, POLLIN, 0}, {errorFd, POLLIN, 0}}};
+    std::array<std::string*, 2> into{&run.output, &run.errors};
+    std::array<char, 4096> buffer;
+    int open = 2;
+    while (open > 0) {
+        if (poll(fds.data(), fds.size(), -1) < 0) continue;
+        for (std::size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            const ssize_t n = read(fds[i].fd, buffer.data(), buffer.size());
+            if (n > 0) {
+                into[i]->append(buffer.data(), static_cast<std::size_t>(n));
+            } else {
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
 }
 
 // Writes from a child of its own, so a program that stops reading cannot block the reader.
@@ -60,22 +88,22 @@ void feed(const std::string& input, Pipe& pipe) {
 
 }  // namespace
 
-ProgramRun runWithInput(const std::string& program, const std::string& input) {
+ProgramRun runWithInput(const std::string& program, const std::string& input,
+                        const std::vector<std::string>& arguments) {
     Pipe toProgram;
     Pipe fromProgram;
+    Pipe errorsFromProgram;
     const pid_t child = fork();
-    if (child == 0) becomeProgram(program, toProgram, fromProgram);
+    if (child == 0) becomeProgram(program, arguments, toProgram, fromProgram, errorsFromProgram);
     signal(SIGPIPE, SIG_IGN);
     feed(input, toProgram);
     toProgram.closeRead();
     toProgram.closeWrite();
     fromProgram.closeWrite();
+    errorsFromProgram.closeWrite();
 
     ProgramRun run;
-    std::array<char, 4096> buffer;
-    for (ssize_t n; (n = read(fromProgram.readEnd, buffer.data(), buffer.size())) > 0;) {
-        run.output.append(buffer.data(), static_cast<std::size_t>(n));
-    }
+    readBoth(fromProgram.readEnd, errorsFromProgram.readEnd, run);
     int status = 0;
     waitpid(child, &status, 0);
     while (waitpid(-1, nullptr, WNOHANG) > 0) {

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "core/screen.h"
-#include "frontends/pixels/screen_image.h"
-#include "frontends/window/console_fonts.h"
+#include "frontends/window/screen_image.h"
 #include "support/temp_dir.h"
 
 namespace wex {

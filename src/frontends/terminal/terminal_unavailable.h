@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace wex {
+
+// The terminal cannot be used: its type is unknown or the locale is not UTF-8. The message is
+// one line for the player. A header of its own, so the program's entry catches it without
+// seeing curses.
+class TerminalUnavailable : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace wex

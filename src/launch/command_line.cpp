@@ -1,0 +1,210 @@
+#include "launch/command_line.h"
+
+#include <getopt.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+#ifndef WEXHOLLOW_VERSION
+#define WEXHOLLOW_VERSION "unknown"
+#endif
+
+namespace wex {
+
+namespace {
+
+enum OptionId : int {
+    kHelp = 'h',
+    kVersion = 'V',
+    kPlain = 256,
+    kSeed,
+    kDirectory,
+    kUserDirectory,
+};
+
+struct OptionSpec {
+    const char* name;
+    bool takesValue;
+    OptionId id;
+    bool plainStreamOnly;
+    const char* valueName;
+    const char* help;
+};
+
+constexpr std::array kOptions{
+    OptionSpec{"plain", false, kPlain, true, "",
+               "play as a plain text stream even on a terminal"},
+    OptionSpec{"seed", true, kSeed, false, "N",
+               "start the random generator from N (0 to 16777215), not the clock"},
+    OptionSpec{"dir", true, kDirectory, false, "DIR",
+               "keep the game's files (saves, the unlock file) in DIR"},
+    OptionSpec{"user-dir", false, kUserDirectory, false, "",
+               "keep them in $XDG_DATA_HOME/wexhollow, made on first use"},
+    OptionSpec{"help", false, kHelp, false, "", "show this help and end"},
+    OptionSpec{"version", false, kVersion, false, "", "show the version and end"},
+};
+
+bool offered(const ProgramInfo& program, const OptionSpec& spec) {
+    return program.hasPlainStream || !spec.plainStreamOnly;
+}
+
+const OptionSpec* specFor(int id) {
+    for (const OptionSpec& spec : kOptions) {
+        if (spec.id == id) return &spec;
+    }
+    return nullptr;
+}
+
+std::vector<option> getoptTable(const ProgramInfo& program) {
+    std::vector<option> table;
+    for (const OptionSpec& spec : kOptions) {
+        if (!offered(program, spec)) continue;
+        table.push_back({spec.name, spec.takesValue ? required_argument : no_argument, nullptr,
+                         spec.id});
+    }
+    table.push_back({nullptr, 0, nullptr, 0});
+    return table;
+}
+
+std::string withHint(const ProgramInfo& program, const std::string& what) {
+    return std::string(program.name) + ": " + what + "; see '" + std::string(program.name) +
+           " --help'";
+}
+
+// The option as typed, without a value given after "=".
+std::string typedOption(std::string_view argument) {
+    return std::string(argument.substr(0, argument.find('=')));
+}
+
+std::optional<std::uint32_t> parseSeed(std::string_view text) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+    if (value > kLargestSeed) return {};
+    return value;
+}
+
+class Parser {
+  public:
+    Parser(const ProgramInfo& program, std::span<const std::string> arguments)
+        : program_(program), storage_(arguments.begin(), arguments.end()) {
+        storage_.insert(storage_.begin(), std::string(program.name));
+        for (std::string& argument : storage_) argv_.push_back(argument.data());
+        argv_.push_back(nullptr);
+    }
+
+    CommandLine parse() {
+        const std::vector<option> table = getoptTable(program_);
+        // getopt keeps its place in the C library: start it afresh and keep it quiet, the
+        // messages are ours.
+        optind = 0;
+        opterr = 0;
+        const int argc = static_cast<int>(storage_.size());
+        for (int id; (id = getopt_long(argc, argv_.data(), "+:hV", table.data(), nullptr)) != -1;) {
+            if (id == '?' || id == ':') return refuse(optionFault(id));
+            take(id, optarg ? std::string_view(optarg) : std::string_view());
+            if (line_.request == CommandLine::Request::Refused) return line_;
+        }
+        if (optind < argc) return refuse("unexpected argument '" + storage_[optind] + "'");
+        checkTogether();
+        return line_;
+    }
+
+  private:
+    std::string optionFault(int id) const {
+        const std::string typed = typedOption(storage_[static_cast<std::size_t>(optind - 1)]);
+        const OptionSpec* spec = specFor(optopt);
+        const bool longForm = typed.starts_with("--");
+        if (id == ':' && spec) return "option '--" + std::string(spec->name) + "' needs a value";
+        if (spec && longForm && !spec->takesValue && offered(program_, *spec)) {
+            return "option '--" + std::string(spec->name) + "' takes no value";
+        }
+        if (!longForm && optopt != 0) return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+        return "unknown option '" + typed + "'";
+    }
+
+    void take(int id, std::string_view value) {
+        switch (id) {
+            case kHelp: line_.request = CommandLine::Request::Help; break;
+            case kVersion: line_.request = CommandLine::Request::Version; break;
+            case kPlain: line_.options.plain = true; break;
+            case kUserDirectory: line_.options.userDirectory = true; break;
+            case kSeed:
+                line_.options.seed = parseSeed(value);
+                if (!line_.options.seed) {
+                    refuse("--seed '" + std::string(value) + "': not a whole number from 0 to " +
+                           std::to_string(kLargestSeed));
+                }
+                break;
+            case kDirectory:
+                if (value.empty()) refuse("--dir '': an empty name");
+                line_.options.directory = std::string(value);
+                break;
+        }
+    }
+
+    void checkTogether() {
+        if (line_.request != CommandLine::Request::Play) return;
+        if (line_.options.directory && line_.options.userDirectory) {
+            refuse("--dir and --user-dir cannot be used together");
+        }
+    }
+
+    CommandLine refuse(const std::string& what) {
+        line_.request = CommandLine::Request::Refused;
+        line_.refusal = withHint(program_, what);
+        return line_;
+    }
+
+    const ProgramInfo& program_;
+    std::vector<std::string> storage_;
+    std::vector<char*> argv_;
+    CommandLine line_;
+};
+
+std::string optionColumn(const OptionSpec& spec) {
+    std::string column = spec.id < 256 ? std::string("  -") + static_cast<char>(spec.id) + ", "
+                                       : std::string("      ");
+    column += "--" + std::string(spec.name);
+    if (spec.takesValue) column += " " + std::string(spec.valueName);
+    column.resize(std::max<std::size_t>(column.size() + 2, 23), ' ');
+    return column;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const ProgramInfo& program, std::span<const std::string> arguments) {
+    return Parser(program, arguments).parse();
+}
+
+std::string usageText(const ProgramInfo& program) {
+    std::string text = "Usage: " + std::string(program.name) + " [OPTION]...\n" +
+                       "Keep a 99-year-old grandmother alive until her 100th birthday.\n\n";
+    for (const OptionSpec& spec : kOptions) {
+        if (offered(program, spec)) text += optionColumn(spec) + spec.help + "\n";
+    }
+    text += "\nThe manual page tells the whole game: man 6 wexhollow\n";
+    return text;
+}
+
+std::string versionText(const ProgramInfo& program) {
+    return std::string(program.name) + " " + WEXHOLLOW_VERSION + "\n";
+}
+
+std::optional<int> answerWithoutPlaying(const ProgramInfo& program, const CommandLine& line) {
+    switch (line.request) {
+        case CommandLine::Request::Play: return std::nullopt;
+        case CommandLine::Request::Help: std::fputs(usageText(program).c_str(), stdout); return 0;
+        case CommandLine::Request::Version:
+            std::fputs(versionText(program).c_str(), stdout);
+            return 0;
+        case CommandLine::Request::Refused:
+            std::fprintf(stderr, "%s\n", line.refusal.c_str());
+            return kStatusUsage;
+    }
+    return kStatusUsage;
+}
+
+}  // namespace wex

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "launch/command_line.h"
+
+namespace wex {
+
+// The game cannot start as asked: one line for standard error and the exit status.
+class LaunchError : public std::runtime_error {
+  public:
+    LaunchError(const std::string& message, int status)
+        : std::runtime_error(message), status_(status) {}
+    int status() const { return status_; }
+
+  private:
+    int status_;
+};
+
+// The user's own directory for the game's files: $XDG_DATA_HOME/wexhollow, or
+// $HOME/.local/share/wexhollow when XDG_DATA_HOME is unset, empty or relative. Nothing when
+// neither gives an absolute directory.
+std::optional<std::string> userDataDirectory(std::string_view xdgDataHome, std::string_view home);
+
+// Makes the directory the game's files live in the current one: --dir's, or the user's
+// (made with its parents, private to the user, when missing). The game's names stay names
+// of files in that one directory. Without either option nothing changes. Throws LaunchError.
+void enterGameDirectory(const ProgramInfo& program, const LaunchOptions& options);
+
+}  // namespace wex

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# A terminal the program cannot use gives one clear line on standard error, exit status 1 and
+# the terminal untouched.
+# Usage: demo_start_errors.sh CONSOLE_DEMO
+source "$(dirname "$0")/tmux_harness.sh"
+demo=$1
+
+# environment | text the message must hold
+start_errors=(
+    "TERM=vt9000|unknown terminal type \"vt9000\"; set TERM to a type this machine knows"
+    "LC_ALL=C LANG=C|the locale \"C\" uses ANSI_X3.4-1968, not UTF-8; set a UTF-8 locale, for example LC_ALL=C.UTF-8"
+    "LC_ALL=POSIX|not UTF-8; set a UTF-8 locale"
+)
+
+for entry in "${start_errors[@]}"; do
+    IFS='|' read -r setting message <<<"$entry"
+    start 80 30 env $setting "$demo"
+    wait_for_exit
+    [ "$(exit_status)" = 1 ] || fail "$setting: exit status $(exit_status), expected 1"
+    [ "$(wc -l <"$WORK/stderr")" = 1 ] || fail "$setting: the message is not one line: $(cat "$WORK/stderr")"
+    grep -qF -- "$message" "$WORK/stderr" || fail "$setting: the message is: $(cat "$WORK/stderr")"
+    expect_terminal_restored
+    [ "$(tmux_ display -p '#{alternate_on} #{cursor_flag}')" = "0 1" ] || fail "$setting: screen changed"
+    tmux_ kill-server
+done
+echo "demo_start_errors: passed"

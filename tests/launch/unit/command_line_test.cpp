@@ -1,0 +1,157 @@
+#include "launch/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace wex {
+namespace {
+
+using Request = CommandLine::Request;
+
+CommandLine parse(std::vector<std::string> arguments, const ProgramInfo& program = kTerminalProgram) {
+    return parseCommandLine(program, arguments);
+}
+
+struct Accepted {
+    std::vector<std::string> arguments;
+    Request request;
+    LaunchOptions options;
+};
+
+TEST(CommandLine, AcceptsEveryOptionInEitherForm) {
+    auto seed = [](std::uint32_t n) {
+        LaunchOptions options;
+        options.seed = n;
+        return options;
+    };
+    auto directory = [](std::string d) {
+        LaunchOptions options;
+        options.directory = d;
+        return options;
+    };
+    LaunchOptions plain;
+    plain.plain = true;
+    LaunchOptions user;
+    user.userDirectory = true;
+    const std::vector<Accepted> cases = {
+        {{}, Request::Play, {}},
+        {{"--"}, Request::Play, {}},
+        {{"--help"}, Request::Help, {}},
+        {{"-h"}, Request::Help, {}},
+        {{"--he"}, Request::Help, {}},
+        {{"--version"}, Request::Version, {}},
+        {{"-V"}, Request::Version, {}},
+        {{"--plain"}, Request::Play, plain},
+        {{"--seed", "42"}, Request::Play, seed(42)},
+        {{"--seed=0"}, Request::Play, seed(0)},
+        {{"--seed", "16777215"}, Request::Play, seed(16777215)},
+        {{"--seed", "1", "--seed", "2"}, Request::Play, seed(2)},
+        {{"--dir", "saves"}, Request::Play, directory("saves")},
+        {{"--dir=/tmp/a b"}, Request::Play, directory("/tmp/a b")},
+        {{"--dir", "--plain"}, Request::Play, directory("--plain")},
+        {{"--user-dir"}, Request::Play, user},
+    };
+    for (const Accepted& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CommandLine line = parse(c.arguments);
+        EXPECT_EQ(line.request, c.request) << line.refusal;
+        EXPECT_EQ(line.refusal, "");
+        EXPECT_EQ(line.options.plain, c.options.plain);
+        EXPECT_EQ(line.options.seed, c.options.seed);
+        EXPECT_EQ(line.options.directory, c.options.directory);
+        EXPECT_EQ(line.options.userDirectory, c.options.userDirectory);
+    }
+}
+
+struct Refused {
+    std::vector<std::string> arguments;
+    std::string refusal;
+};
+
+TEST(CommandLine, RefusesWithOneLineNamingWhatIsWrong) {
+    const std::string hint = "; see 'wexhollow --help'";
+    const std::vector<Refused> cases = {
+        {{"--bogus"}, "wexhollow: unknown option '--bogus'" + hint},
+        {{"--bogus=1"}, "wexhollow: unknown option '--bogus'" + hint},
+        {{"-x"}, "wexhollow: unknown option '-x'" + hint},
+        {{"--seed"}, "wexhollow: option '--seed' needs a value" + hint},
+        {{"--dir"}, "wexhollow: option '--dir' needs a value" + hint},
+        {{"--help=yes"}, "wexhollow: option '--help' takes no value" + hint},
+        {{"--plain=1"}, "wexhollow: option '--plain' takes no value" + hint},
+        {{"--seed", "x"}, "wexhollow: --seed 'x': not a whole number from 0 to 16777215" + hint},
+        {{"--seed", ""}, "wexhollow: --seed '': not a whole number from 0 to 16777215" + hint},
+        {{"--seed", "-1"}, "wexhollow: --seed '-1': not a whole number from 0 to 16777215" + hint},
+        {{"--seed", "12x"}, "wexhollow: --seed '12x': not a whole number from 0 to 16777215" + hint},
+        {{"--seed", "16777216"},
+         "wexhollow: --seed '16777216': not a whole number from 0 to 16777215" + hint},
+        {{"--seed", "99999999999999999999"},
+         "wexhollow: --seed '99999999999999999999': not a whole number from 0 to 16777215" + hint},
+        {{"--dir", ""}, "wexhollow: --dir '': an empty name" + hint},
+        {{"--dir", "a", "--user-dir"}, "wexhollow: --dir and --user-dir cannot be used together" + hint},
+        {{"game"}, "wexhollow: unexpected argument 'game'" + hint},
+        {{"--", "--plain"}, "wexhollow: unexpected argument '--plain'" + hint},
+        {{"game", "--plain"}, "wexhollow: unexpected argument 'game'" + hint},
+        {{"--help", "extra"}, "wexhollow: unexpected argument 'extra'" + hint},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CommandLine line = parse(c.arguments);
+        EXPECT_EQ(line.request, Request::Refused);
+        EXPECT_EQ(line.refusal, c.refusal);
+    }
+}
+
+TEST(CommandLine, TheWindowProgramHasNoPlainStream) {
+    const CommandLine line = parse({"--plain"}, kWindowProgram);
+    EXPECT_EQ(line.request, Request::Refused);
+    EXPECT_EQ(line.refusal,
+              "wexhollow-window: unknown option '--plain'; see 'wexhollow-window --help'");
+    EXPECT_EQ(parse({"--seed", "7"}, kWindowProgram).options.seed, 7u);
+    EXPECT_EQ(usageText(kWindowProgram).find("--plain"), std::string::npos);
+}
+
+// getopt keeps its place between calls; a parse must not see the one before.
+TEST(CommandLine, EachParseStartsAfresh) {
+    EXPECT_EQ(parse({"--seed"}).request, Request::Refused);
+    EXPECT_EQ(parse({"--plain", "--seed", "3"}).options.seed, 3u);
+    EXPECT_EQ(parse({"--seed", "4"}).options.seed, 4u);
+    EXPECT_FALSE(parse({"--seed", "4"}).options.plain);
+}
+
+TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheBuild) {
+    const std::string help = usageText(kTerminalProgram);
+    EXPECT_TRUE(help.starts_with("Usage: wexhollow [OPTION]...\n"));
+    for (const char* option : {"--plain", "--seed N", "--dir DIR", "--user-dir", "-h, --help",
+                               "-V, --version"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(versionText(kTerminalProgram), std::string("wexhollow ") + WEXHOLLOW_VERSION + "\n");
+    EXPECT_EQ(versionText(kWindowProgram),
+              std::string("wexhollow-window ") + WEXHOLLOW_VERSION + "\n");
+}
+
+// The manual page writes a dash as "\-"; every option the help lists is there.
+TEST(CommandLine, TheManualPageListsEveryOption) {
+    std::ifstream file(WEXHOLLOW_MANUAL_PAGE);
+    ASSERT_TRUE(file) << WEXHOLLOW_MANUAL_PAGE;
+    std::stringstream page;
+    page << file.rdbuf();
+    const std::string help = usageText(kTerminalProgram);
+    const std::regex option("--([a-z-]+)");
+    int listed = 0;
+    for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it) {
+        std::string written = "\\-\\-";
+        for (char c : (*it)[1].str()) written += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.str().find(written), std::string::npos) << written;
+        ++listed;
+    }
+    EXPECT_GE(listed, 6);
+}
+
+}  // namespace
+}  // namespace wex

@@ -1,0 +1,83 @@
+#include "launch/game_directory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/temp_dir.h"
+
+namespace wex {
+namespace {
+
+struct DataHomeCase {
+    const char* xdgDataHome;
+    const char* home;
+    std::optional<std::string> expected;
+};
+
+TEST(UserDataDirectory, FollowsTheDesktopsDataDirectory) {
+    const DataHomeCase cases[] = {
+        {"/data", "/home/ann", "/data/wexhollow"},
+        {"", "/home/ann", "/home/ann/.local/share/wexhollow"},
+        {"relative/data", "/home/ann", "/home/ann/.local/share/wexhollow"},
+        {"", "", std::nullopt},
+        {"", "home/ann", std::nullopt},
+    };
+    for (const DataHomeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.xdgDataHome) + " | " + c.home);
+        EXPECT_EQ(userDataDirectory(c.xdgDataHome, c.home), c.expected);
+    }
+}
+
+// Puts an environment variable back as it was when the test ends.
+class EnvironmentValue {
+  public:
+    EnvironmentValue(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentValue() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(GameDirectory, TheUserDirectoryIsMadePrivateAndEntered) {
+    testing::TempDir dir;
+    const auto dataHome = dir.path() / "new" / "share";
+    EnvironmentValue xdg("XDG_DATA_HOME", dataHome.string());
+    LaunchOptions options;
+    options.userDirectory = true;
+    enterGameDirectory(kTerminalProgram, options);
+    EXPECT_EQ(std::filesystem::current_path(), dataHome / "wexhollow");
+    struct stat info {};
+    ASSERT_EQ(stat((dataHome / "wexhollow").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    enterGameDirectory(kTerminalProgram, options);  // made once, found again
+    EXPECT_EQ(std::filesystem::current_path(), dataHome / "wexhollow");
+}
+
+TEST(GameDirectory, AMissingDirectoryIsRefusedByName) {
+    testing::TempDir dir;
+    LaunchOptions options;
+    options.directory = "nowhere";
+    try {
+        enterGameDirectory(kTerminalProgram, options);
+        FAIL() << "a missing directory was entered";
+    } catch (const LaunchError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "wexhollow: --dir 'nowhere': No such file or directory");
+        EXPECT_EQ(error.status(), kStatusUsage);
+    }
+    EXPECT_EQ(std::filesystem::current_path(), dir.path());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "nowhere"));
+}
+
+}  // namespace
+}  // namespace wex
