@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "core/cp437.h"
 #include "core/file_errors.h"
 #include "core/file_system.h"
 #include "core/record_layout.h"
@@ -63,9 +64,15 @@ void checkFileName(std::string_view name) {
     }
 }
 
+std::string hostFileName(std::string_view name) {
+    checkFileName(name);
+    std::string spelling = cp437ToUtf8(name);
+    if (spelling.size() > NAME_MAX) throwFileMessage(kBadFileName);
+    return spelling;
+}
+
 RecordFile::RecordFile(std::string_view name) : name_(name) {
-    checkFileName(name_);
-    UniqueFd fd = openRecordFileDescriptor(systemFiles(), name_);
+    UniqueFd fd = openRecordFileDescriptor(systemFiles(), hostFileName(name_));
     requirePlainFile(systemFiles(), fd.get());
     fd_ = fd.release();
 }

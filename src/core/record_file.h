@@ -42,6 +42,12 @@ private:
 // file system throws ConsoleError("Bad file name").
 void checkFileName(std::string_view name);
 
+// The name a file has on the host for a name the game uses: checked as above, then spelled in
+// UTF-8, so "CAF\x82.DAT" (an e with an acute accent in code page 437) is "CAFé.DAT" in the
+// directory, and is found again under that spelling. A name whose spelling is too long for the
+// file system throws ConsoleError("Bad file name") too.
+std::string hostFileName(std::string_view name);
+
 // Writes the numbers into records 1, 2, ... of the named file in one step: the
 // complete new content (the old file's bytes with those values replaced, or a new
 // file) goes to a temporary file beside it, is flushed and renamed over the name.

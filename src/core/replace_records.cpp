@@ -128,8 +128,7 @@ void flushOrThrow(const FileSystem& files, int fd) {
 
 void replaceNumberRecords(std::string_view name, std::span<const float> values,
                           const FileSystem& files) {
-    checkFileName(name);
-    const std::string fileName(name);
+    const std::string fileName = hostFileName(name);
     const std::optional<ExistingFile> existing = openExisting(files, fileName);
 
     TemporaryFile temporary(files, fileName);

@@ -293,16 +293,51 @@ TEST_F(FileNameTest, HostileNamesAreBadFileNamesAndCreateNothing) {
     EXPECT_EQ(entriesIn(dir.path()), 1u) << "only the inner directory";
 }
 
-TEST_F(FileNameTest, OrdinaryNamesAreAccepted) {
-    const std::string ordinary[] = {
-        "ANN.DAT", "PLUMTOAST.DAT",    ".HIDDEN.DAT", "...",
-        "A B.DAT", "\xC9\xCD\xBB.DAT", "-R.DAT",      std::string(255, 'C'),
+// A name is stored under its UTF-8 spelling, so the directory shows what the player typed.
+TEST_F(FileNameTest, OrdinaryNamesAreAcceptedAndSpelledInUtf8OnTheHost) {
+    struct Case {
+        std::string name;
+        std::string host;
     };
-    for (const std::string& name : ordinary) {
-        EXPECT_EQ(errorOf([&] { checkFileName(name); }), "") << name;
-        EXPECT_EQ(errorOf([&] { RecordFile(name).write(1, 3.0f); }), "") << name;
-        EXPECT_EQ(fileBytes(inner / name), littleEndian(3.0f)) << name;
+    const Case ordinary[] = {
+        {"ANN.DAT", "ANN.DAT"},
+        {"PLUMTOAST.DAT", "PLUMTOAST.DAT"},
+        {".HIDDEN.DAT", ".HIDDEN.DAT"},
+        {"...", "..."},
+        {"A B.DAT", "A B.DAT"},
+        {"-R.DAT", "-R.DAT"},
+        {"CAF\x82.DAT", "CAF\u00e9.DAT"},
+        {"\x9b\x9c\x9d.DAT", "\u00a2\u00a3\u00a5.DAT"},
+        {"\xC9\xCD\xBB.DAT", "\u2554\u2550\u2557.DAT"},
+        {std::string(255, 'C'), std::string(255, 'C')},
+        {std::string(127, '\x82'), [] {
+             std::string host;
+             for (int i = 0; i < 127; ++i) host += "\u00e9";
+             return host;
+         }()},
+    };
+    for (const Case& c : ordinary) {
+        SCOPED_TRACE(c.host);
+        EXPECT_EQ(errorOf([&] { checkFileName(c.name); }), "");
+        EXPECT_EQ(hostFileName(c.name), c.host);
+        EXPECT_EQ(errorOf([&] { RecordFile(c.name).write(1, 3.0f); }), "");
+        EXPECT_EQ(fileBytes(inner / c.host), littleEndian(3.0f));
+        const float values[] = {4.0f, 5.0f};
+        EXPECT_EQ(errorOf([&] { replaceNumberRecords(c.name, values); }), "");
+        EXPECT_EQ(RecordFile(c.name).readNumber(2), 5.0f);
+        fs::remove(inner / c.host);
     }
+    EXPECT_EQ(entriesIn(inner), 0u) << "each name made one file, under its spelling";
+}
+
+// Short enough in code page 437, too long once spelled in UTF-8: refused like any name too long.
+TEST_F(FileNameTest, ANameTooLongInUtf8IsABadFileName) {
+    const std::string name(128, '\x82');
+    EXPECT_EQ(errorOf([&] { hostFileName(name); }), "Bad file name");
+    EXPECT_EQ(errorOf([&] { RecordFile file(name); }), "Bad file name");
+    const float values[] = {1.0f};
+    EXPECT_EQ(errorOf([&] { replaceNumberRecords(name, values); }), "Bad file name");
+    EXPECT_EQ(entriesIn(inner), 0u);
 }
 
 TEST_F(FileNameTest, ASymbolicLinkUnderTheNameIsNotFollowed) {
