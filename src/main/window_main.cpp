@@ -1,7 +1,7 @@
 // The wexhollow-window program: the game in a window of its own, with the old machine's
 // pixels, fonts and palette.
-#include "frontends/window/psf_font.h"
-#include "frontends/window/screen_fonts.h"
+#include "frontends/pixels/psf_font.h"
+#include "frontends/window/console_fonts.h"
 #include "frontends/window/sdl_session.h"
 #include "frontends/window/window_front_end.h"
 #include "launch/command_line.h"

@@ -6,28 +6,6 @@ namespace wex {
 
 namespace {
 
-constexpr std::array<Rgb, 16> kVgaPalette = {{
-    {0x00, 0x00, 0x00},
-    {0x00, 0x00, 0xAA},
-    {0x00, 0xAA, 0x00},
-    {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00},
-    {0xAA, 0x00, 0xAA},
-    {0xAA, 0x55, 0x00},
-    {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55},
-    {0x55, 0x55, 0xFF},
-    {0x55, 0xFF, 0x55},
-    {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55},
-    {0xFF, 0x55, 0xFF},
-    {0xFF, 0xFF, 0x55},
-    {0xFF, 0xFF, 0xFF},
-}};
-
-// Mode 1's four colours as VGA colours: black, bright cyan, bright magenta, bright white.
-constexpr std::array<std::uint8_t, 4> kMode1Colours = {0, 11, 13, 15};
-
 // The VGA order puts blue first, the ANSI order red first; the low three bits swap 1 and 4.
 constexpr std::array<int, 8> kVgaToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 
@@ -49,15 +27,6 @@ int packed(Rgb colour) {
 constexpr int kDirectBlack = 0x010101;
 
 }  // namespace
-
-Rgb vgaRgb(std::uint8_t vgaColour) {
-    return kVgaPalette[vgaColour & 0x0F];
-}
-
-std::uint8_t vgaColourOf(ScreenMode mode, std::uint8_t colour) {
-    if (mode == ScreenMode::Mode1) return kMode1Colours[colour & 0x03];
-    return colour & 0x0F;
-}
 
 int nearest256(Rgb colour) {
     int best = 16;

@@ -2,23 +2,9 @@
 
 #include <cstdint>
 
-#include "core/screen.h"
+#include "core/vga_palette.h"
 
 namespace wex {
-
-struct Rgb {
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-    friend bool operator==(Rgb, Rgb) = default;
-};
-
-// The 16 colours of the VGA palette, in their BIOS order (1 blue, 4 red, 6 brown, 15 bright white).
-Rgb vgaRgb(std::uint8_t vgaColour);
-
-// The VGA colour a screen colour stands for. Mode 1 has four colours: black and the bright
-// cyan, magenta and white of the old four-colour graphics card, so its default text (3) is white.
-std::uint8_t vgaColourOf(ScreenMode mode, std::uint8_t colour);
 
 // How many colours the terminal can show, which decides how a VGA colour reaches it.
 enum class ColourDepth : std::uint8_t { None, Eight, Sixteen, Indexed256, Direct };

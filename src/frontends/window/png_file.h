@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "frontends/window/rgba_image.h"
+#include "frontends/pixels/rgba_image.h"
 
 namespace wex {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "frontends/window/sdl_session.h"
-#include "frontends/window/viewport.h"
+#include "frontends/pixels/viewport.h"
 
 namespace wex {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/screen.h"
-#include "frontends/window/rgba_image.h"
-#include "frontends/window/screen_image.h"
+#include "frontends/pixels/rgba_image.h"
+#include "frontends/pixels/screen_image.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

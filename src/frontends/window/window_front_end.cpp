@@ -11,7 +11,7 @@
 #include "core/screen.h"
 #include "frontends/posix/system_time.h"
 #include "frontends/window/png_file.h"
-#include "frontends/window/screen_image.h"
+#include "frontends/pixels/screen_image.h"
 #include "frontends/window/sdl_keys.h"
 
 namespace wex {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "core/front_end.h"
-#include "frontends/window/rgba_image.h"
-#include "frontends/window/screen_fonts.h"
+#include "frontends/pixels/rgba_image.h"
+#include "frontends/pixels/screen_fonts.h"
 #include "frontends/window/sdl_session.h"
 #include "frontends/window/sdl_window.h"
 

@@ -14,9 +14,9 @@
 #include "core/cp437.h"
 #include "core/screen.h"
 #include "frontends/window/png_file.h"
-#include "frontends/window/screen_fonts.h"
-#include "frontends/window/screen_image.h"
-#include "frontends/window/viewport.h"
+#include "frontends/window/console_fonts.h"
+#include "frontends/pixels/screen_image.h"
+#include "frontends/pixels/viewport.h"
 #include "xwd_image.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "frontends/window/rgba_image.h"
+#include "frontends/pixels/rgba_image.h"
 
 namespace wex::testing {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/cp437.h"
-#include "frontends/window/box_glyphs.h"
-#include "frontends/window/cell_font.h"
-#include "frontends/window/psf_font.h"
-#include "frontends/window/screen_fonts.h"
+#include "frontends/pixels/box_glyphs.h"
+#include "frontends/pixels/cell_font.h"
+#include "frontends/pixels/psf_font.h"
+#include "frontends/window/console_fonts.h"
 #include "test_fonts.h"
 
 namespace wex {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/cp437.h"
-#include "frontends/window/block_glyphs.h"
-#include "frontends/window/cell_font.h"
-#include "frontends/window/psf_font.h"
-#include "frontends/window/screen_fonts.h"
+#include "frontends/pixels/block_glyphs.h"
+#include "frontends/pixels/cell_font.h"
+#include "frontends/pixels/psf_font.h"
+#include "frontends/window/console_fonts.h"
 #include "support/temp_dir.h"
 #include "test_fonts.h"
 

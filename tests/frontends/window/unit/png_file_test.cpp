@@ -9,7 +9,8 @@
 #include <string>
 
 #include "core/screen.h"
-#include "frontends/window/screen_image.h"
+#include "frontends/pixels/screen_image.h"
+#include "frontends/window/console_fonts.h"
 #include "support/temp_dir.h"
 
 namespace wex {

@@ -1,6 +1,6 @@
 // The screen model rendered to RGBA pixels by the code the window uses: the intro's
 // strokes, glyphs in their cells, the title's large characters, the cursor and the palette.
-#include "frontends/window/screen_image.h"
+#include "frontends/pixels/screen_image.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,9 @@
 
 #include "core/draw_path.h"
 #include "core/screen.h"
-#include "frontends/window/viewport.h"
-#include "frontends/window/window_palette.h"
+#include "frontends/pixels/pixel_colour.h"
+#include "frontends/pixels/viewport.h"
+#include "frontends/window/console_fonts.h"
 
 namespace wex {
 namespace {

@@ -14,7 +14,7 @@
 #include "core/program_end.h"
 #include "core/screen.h"
 #include "frontends/window/png_file.h"
-#include "frontends/window/screen_fonts.h"
+#include "frontends/window/console_fonts.h"
 #include "support/temp_dir.h"
 
 namespace wex {

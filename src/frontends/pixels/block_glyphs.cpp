@@ -1,4 +1,4 @@
-#include "frontends/window/block_glyphs.h"
+#include "frontends/pixels/block_glyphs.h"
 
 #include <array>
 

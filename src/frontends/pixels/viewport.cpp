@@ -1,4 +1,4 @@
-#include "frontends/window/viewport.h"
+#include "frontends/pixels/viewport.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "frontends/window/screen_image.h"
+#include "frontends/pixels/screen_image.h"
 
 namespace wex {
 

@@ -1,11 +1,11 @@
-#include "frontends/window/cell_font.h"
+#include "frontends/pixels/cell_font.h"
 
 #include <string>
 #include <string_view>
 
 #include "core/cp437.h"
-#include "frontends/window/block_glyphs.h"
-#include "frontends/window/box_glyphs.h"
+#include "frontends/pixels/block_glyphs.h"
+#include "frontends/pixels/box_glyphs.h"
 
 namespace wex {
 

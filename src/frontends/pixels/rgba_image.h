@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontends/window/window_palette.h"
+#include "frontends/pixels/pixel_colour.h"
 
 namespace wex {
 
-// Pixels as red, green, blue and alpha bytes, rows from the top: the layout of the window's
-// streaming texture and of a PNG file.
+// Pixels as red, green, blue and alpha bytes, rows from the top: the layout of a window's
+// streaming texture, a canvas's image data and a PNG file.
 class RgbaImage {
   public:
     static constexpr int kBytesPerPixel = 4;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/screen.h"
-#include "frontends/window/rgba_image.h"
-#include "frontends/window/screen_fonts.h"
+#include "frontends/pixels/rgba_image.h"
+#include "frontends/pixels/screen_fonts.h"
 
 namespace wex {
 

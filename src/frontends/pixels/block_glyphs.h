@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "frontends/window/cell_font.h"
+#include "frontends/pixels/cell_font.h"
 
 namespace wex {
 

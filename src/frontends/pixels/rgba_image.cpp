@@ -1,4 +1,4 @@
-#include "frontends/window/rgba_image.h"
+#include "frontends/pixels/rgba_image.h"
 
 namespace wex {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -44,8 +43,5 @@ class PsfFont {
 // Parses the bytes of an uncompressed PSF file; throws FontUnavailable when they are not one
 // or lack a Unicode table (without it no glyph can be found for a character).
 PsfFont parsePsf(std::span<const std::uint8_t> bytes, const std::string& name);
-
-// Reads a font file, gzip-compressed or plain.
-PsfFont loadPsfFile(const std::filesystem::path& path);
 
 }  // namespace wex

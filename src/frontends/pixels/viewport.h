@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/screen.h"
-#include "frontends/window/screen_image.h"
+#include "frontends/pixels/screen_image.h"
 
 namespace wex {
 
-// A rectangle in the window's drawable pixels.
+// A rectangle in the drawable pixels of a window or a canvas.
 struct Viewport {
     int x = 0;
     int y = 0;

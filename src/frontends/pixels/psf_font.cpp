@@ -1,12 +1,7 @@
-#include "frontends/window/psf_font.h"
-
-#include <zlib.h>
+#include "frontends/pixels/psf_font.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -124,26 +119,6 @@ Layout psf2Layout(std::span<const std::uint8_t> bytes, const std::string& name) 
                   headerSize, glyphBytes};
 }
 
-// The file's bytes, through zlib, which reads plain files as they are.
-std::vector<std::uint8_t> readFontFile(const std::filesystem::path& path) {
-    const auto closer = [](gzFile file) { gzclose(file); };
-    errno = 0;
-    const std::unique_ptr<gzFile_s, decltype(closer)> file(gzopen(path.c_str(), "rb"), closer);
-    if (!file) {
-        const std::string reason = errno != 0 ? std::strerror(errno) : "cannot be opened";
-        throw FontUnavailable(path.string() + ": " + reason);
-    }
-    std::vector<std::uint8_t> bytes;
-    std::array<std::uint8_t, 16384> chunk{};
-    for (;;) {
-        const int got = gzread(file.get(), chunk.data(), static_cast<unsigned>(chunk.size()));
-        if (got < 0) throw FontUnavailable(path.string() + ": damaged compressed data");
-        if (got == 0) break;
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
-    }
-    return bytes;
-}
-
 }  // namespace
 
 PsfFont::PsfFont(int width, int height, std::vector<std::uint8_t> bitmaps,
@@ -187,11 +162,6 @@ PsfFont parsePsf(std::span<const std::uint8_t> bytes, const std::string& name) {
     auto map = startsWith(bytes, kPsf2Magic) ? psf2Table(table, layout.glyphs)
                                              : psf1Table(table, layout.glyphs);
     return PsfFont(layout.width, layout.height, {bitmaps.begin(), bitmaps.end()}, std::move(map));
-}
-
-PsfFont loadPsfFile(const std::filesystem::path& path) {
-    const std::vector<std::uint8_t> bytes = readFontFile(path);
-    return parsePsf(bytes, path.string());
 }
 
 }  // namespace wex

@@ -2,23 +2,16 @@
 
 #include <filesystem>
 
-#include "frontends/window/cell_font.h"
+#include "frontends/pixels/psf_font.h"
+#include "frontends/pixels/screen_fonts.h"
 
 namespace wex {
 
-// Where Debian's console-setup-linux package puts its fonts.
+// Where Debian's console-setup-linux package puts its fonts, gzip-compressed.
 inline constexpr const char* kConsoleFontDirectory = "/usr/share/consolefonts";
 
-// The two cell fonts the screens need: 8 x 16 for the 640-pixel-wide screens, 8 x 8 for the
-// 320 x 200 one.
-struct ScreenFonts {
-    CellFont tall;
-    CellFont small;
-
-    const CellFont& forCellHeight(int height) const {
-        return height == small.cellHeight() ? small : tall;
-    }
-};
+// Reads a font file, gzip-compressed or plain.
+PsfFont loadPsfFile(const std::filesystem::path& path);
 
 // Reads Uni2-VGA16.psf.gz and Uni2-VGA8.psf.gz. A missing or unreadable font throws
 // FontUnavailable with a message that names the file and the package to install.

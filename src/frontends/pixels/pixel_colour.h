@@ -6,6 +6,7 @@
 
 namespace wex {
 
+// One pixel of an RGBA image.
 struct Rgba {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -14,10 +15,7 @@ struct Rgba {
     friend bool operator==(Rgba, Rgba) = default;
 };
 
-// The colour a screen colour index shows in a mode. Mode 12 and the start screen use the
-// 16-colour VGA palette (4 red, 15 bright white); mode 1 has the four colours of the old
-// 320 x 200 card's bright palette: black, cyan, magenta and white. Indices wrap at the
-// mode's colour count, as the hardware ignored the upper bits.
+// The colour a screen colour index shows in a mode, opaque: the machine's VGA palette.
 Rgba paletteColour(ScreenMode mode, std::uint8_t index);
 
 }  // namespace wex

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "frontends/window/cell_font.h"
-#include "frontends/window/psf_font.h"
+#include "frontends/pixels/cell_font.h"
+#include "frontends/pixels/psf_font.h"
 
 namespace wex {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "frontends/window/psf_font.h"
+#include "frontends/pixels/psf_font.h"
 
 namespace wex {
 

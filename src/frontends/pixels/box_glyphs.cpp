@@ -1,4 +1,4 @@
-#include "frontends/window/box_glyphs.h"
+#include "frontends/pixels/box_glyphs.h"
 
 #include <algorithm>
 #include <array>
