@@ -50,52 +50,6 @@ std::optional<uint8_t> unicodeToCp437(char32_t character) {
     return std::nullopt;
 }
 
-std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(bytes[at++]);
-    if (lead < 0x80) return lead;
-    int more = 0;
-    char32_t value = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        more = 1;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        more = 2;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        more = 3;
-        value = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    for (; more > 0; --more) {
-        if (at >= bytes.size() || (static_cast<unsigned char>(bytes[at]) & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        value = value << 6 | (static_cast<unsigned char>(bytes[at++]) & 0x3F);
-    }
-    return value;
-}
-
-void appendUtf8(std::string& out, char32_t character) {
-    const auto put = [&out](unsigned value) { out.push_back(static_cast<char>(value)); };
-    const auto code = static_cast<unsigned>(character);
-    if (code < 0x80) {
-        put(code);
-    } else if (code < 0x800) {
-        put(0xC0 | (code >> 6));
-        put(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        put(0xE0 | (code >> 12));
-        put(0x80 | ((code >> 6) & 0x3F));
-        put(0x80 | (code & 0x3F));
-    } else {
-        put(0xF0 | (code >> 18));
-        put(0x80 | ((code >> 12) & 0x3F));
-        put(0x80 | ((code >> 6) & 0x3F));
-        put(0x80 | (code & 0x3F));
-    }
-}
-
 std::string cp437ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// The table's characters travel as UTF-8, so its users get the decoder and encoder with it.
+#include "core/utf8.h"
+
 namespace wex {
 
 // Every front end turns the screen's bytes into Unicode through this one table, and typed
@@ -17,13 +20,6 @@ char32_t cp437ToUnicode(uint8_t byte);
 // The byte whose glyph is this character, or nothing when code page 437 has no such glyph.
 // Control characters (below U+0020, U+007F) have none: the table shows those bytes as glyphs.
 std::optional<uint8_t> unicodeToCp437(char32_t character);
-
-// Decodes the UTF-8 character at `at` and moves past it; nothing for a malformed one (the
-// bytes it consumed are skipped).
-std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at);
-
-// Appends the UTF-8 encoding of one character.
-void appendUtf8(std::string& out, char32_t character);
 
 // A byte string of the screen as UTF-8, byte by byte through the table. '\n' and '\f' are
 // kept as themselves: they are line ends and clears in a transcript, not glyphs.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/cp437.h"
+
 namespace wex {
 
 namespace {
@@ -18,7 +20,7 @@ std::string hookPath(int angle) {
 
 // The initials of Quillmarsh: the tail of the Q leaves the bowl at the lower
 // right, runs into a small m and on into the underline. Drawn here as it looks;
-// each glyph stands for its CP437 double-line byte.
+// each glyph stands for its code page 437 byte.
 constexpr std::array<std::string_view, 7> kBannerSketch{
     "         ╔══╗   ",
     "         ║╔╗║ ",
@@ -29,44 +31,13 @@ constexpr std::array<std::string_view, 7> kBannerSketch{
     "              ╚══╩════════════════",
 };
 
-struct DoubleLineGlyph {
-    std::string_view utf8;
-    char byte;
-};
-
-constexpr std::array<DoubleLineGlyph, 11> kDoubleLineGlyphs{{
-    {"═", '\xCD'},
-    {"║", '\xBA'},
-    {"╔", '\xC9'},
-    {"╗", '\xBB'},
-    {"╚", '\xC8'},
-    {"╝", '\xBC'},
-    {"╠", '\xCC'},
-    {"╣", '\xB9'},
-    {"╦", '\xCB'},
-    {"╩", '\xCA'},
-    {"╬", '\xCE'},
-}};
-
-// Blanks stay blanks; each drawn glyph becomes its byte, anything else a '?'.
+// Each drawn glyph becomes its byte; anything the code page lacks, a '?'.
 std::string cp437FromSketch(std::string_view sketch) {
     std::string bytes;
-    while (!sketch.empty()) {
-        char byte = '?';
-        std::size_t width = 1;
-        if (sketch.front() == ' ') {
-            byte = ' ';
-        } else {
-            for (const DoubleLineGlyph& glyph : kDoubleLineGlyphs) {
-                if (sketch.starts_with(glyph.utf8)) {
-                    byte = glyph.byte;
-                    width = glyph.utf8.size();
-                    break;
-                }
-            }
-        }
-        bytes.push_back(byte);
-        sketch.remove_prefix(width);
+    for (std::size_t at = 0; at < sketch.size();) {
+        const auto character = decodeUtf8(sketch, at);
+        const auto byte = character ? unicodeToCp437(*character) : std::nullopt;
+        bytes.push_back(static_cast<char>(byte.value_or('?')));
     }
     return bytes;
 }
