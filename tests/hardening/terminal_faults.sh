@@ -6,8 +6,10 @@
 # Usage: terminal_faults.sh WEXHOLLOW
 game=$(realpath "$1")
 [ -x "$game" ] || { echo "FAIL: $game is not a program"; exit 1; }
-# The pane, the waits and the terminal-mode records are the terminal end-to-end runs' own.
+# The pane, the waits, the terminal-mode records and the way to the menu are the terminal
+# end-to-end runs' own.
 source "$(dirname "$0")/../frontends/terminal/e2e/tmux_harness.sh"
+source "$(dirname "$0")/../frontends/terminal/e2e/steps_game.sh"
 
 # Ended, or ended and only waiting for its parent.
 gone() {
@@ -24,24 +26,6 @@ start_game() {
 
 to_intro() { wait_for_text "Game graphics and other enhancements by:"; }
 
-to_menu() {
-    to_intro
-    send Right
-    wait_for_text "! W E X H O L L O W !"
-    send Enter
-    wait_for_text "old, and have fun!"
-    send Enter
-    wait_for_text "Load game or a new game(L/N)?"
-    send_text "N"
-    send Enter
-    wait_for_text "Alright, whats your name?"
-    send_text "ANN"
-    send Enter
-    wait_for_text "And win you play bingo, you get addicted!"
-    send Right
-    wait_for_text "WHAT DO YOU WANT TO DO?"
-}
-
 # A whole save first, so a later one has an old file to keep whole.
 with_old_save() {
     send_text "8"
@@ -55,26 +39,28 @@ with_old_save() {
     wait_for_text "WHAT DO YOU WANT TO DO?"
 }
 
-# The moments: where the game is when the end comes.
+# The moments: where the game is when the end comes. The intro's pause runs out by itself,
+# so on a slow machine the end may reach the title's wait instead: a wait all the same.
 at_intro() { to_intro; }
 at_pause() {
-    to_menu
+    game_to_menu
     send_text "1"
     send Enter
     wait_for_text "Press any key"
 }
 at_line_input() {
-    to_menu
+    game_to_menu
     with_old_save
     send_text "8"
     send Enter
     wait_for_text "What do you want to save it as?"
     send_text "an"
+    wait_for_text "What do you want to save it as? an"
 }
 # The end is sent right behind the Enter that confirms the save: it lands during the save
 # or just after it.
 at_save() {
-    to_menu
+    game_to_menu
     with_old_save
     send_text "8"
     send Enter

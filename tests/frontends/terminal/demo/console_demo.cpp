@@ -4,11 +4,15 @@
 //
 // After the menu it asks for a name: FATAL gives the fatal report, CRASH a segmentation fault,
 // anything else a greeting and then a number prompt; 99 there ends the program normally.
+//
+// The intro's pause lasts an hour unless a key ends it, so a key a test presses into it lands
+// there however slow the machine is; `console_demo SECONDS` gives it another length.
 #include <unistd.h>
 
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/console.h"
@@ -21,7 +25,9 @@ namespace {
 
 using wex::Console;
 
-void showIntro(Console& console) {
+constexpr int kIntroPauseSeconds = 3600;
+
+void showIntro(Console& console, int pauseSeconds) {
     console.clearScreen();
     console.setScreenMode(12);
     for (const int angle : {-40, -30, -20, -10}) {
@@ -35,7 +41,7 @@ void showIntro(Console& console) {
     console.moveToColumn(17);
     console.printTextLine("     Game graphics and other enhancements by:");
     console.setTextColour(15);
-    console.pauseFor(4);
+    console.pauseFor(pauseSeconds);
 }
 
 void showTitle(Console& console) {
@@ -72,8 +78,8 @@ void showMenuAndCard(Console& console) {
     console.printTextLine("\xD4" + std::string(22, '\xCD') + "\xBC");
 }
 
-[[noreturn]] void runDemo(Console& console) {
-    showIntro(console);
+[[noreturn]] void runDemo(Console& console, int introPauseSeconds) {
+    showIntro(console, introPauseSeconds);
     showTitle(console);
     showMenuAndCard(console);
     const std::string name = console.readText("WHAT IS YOUR NAME", wex::PromptKind::Question);
@@ -86,21 +92,22 @@ void showMenuAndCard(Console& console) {
 }
 
 template <typename FrontEndType, typename... Arguments>
-void play(Arguments... arguments) {
+void play(int introPauseSeconds, Arguments... arguments) {
     FrontEndType frontEnd(arguments...);
     Console console(frontEnd);
-    runDemo(console);
+    runDemo(console, introPauseSeconds);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    const int introPause = argc > 1 ? std::atoi(argv[1]) : kIntroPauseSeconds;
     try {
         if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-            play<wex::TerminalFrontEnd>();
+            play<wex::TerminalFrontEnd>(introPause);
         } else {
-            play<wex::StreamFrontEnd>(STDIN_FILENO, STDOUT_FILENO);
+            play<wex::StreamFrontEnd>(introPause, STDIN_FILENO, STDOUT_FILENO);
         }
     } catch (const wex::ProgramEnd& end) {
         return end.status;

@@ -8,11 +8,7 @@ demo=$1
 prompt_line=14
 
 start 80 30 "$demo"
-wait_for_text "Game graphics and other enhancements by:"
-send Right
-wait_for_text "! W E X H O L L O W !"
-send Right
-wait_for_text "WHAT IS YOUR NAME?"
+demo_to_name_prompt
 
 send_text "ABC"
 wait_for_text "WHAT IS YOUR NAME? ABC"

@@ -4,25 +4,25 @@
 # full size the screen is redrawn whole, with nothing lost.
 # Usage: demo_resize.sh CONSOLE_DEMO
 source "$(dirname "$0")/tmux_harness.sh"
-source "$(dirname "$0")/steps_demo.sh"
 demo=$1
 
-start 80 30 "$demo"
-
-# Held during the intro's pause of 4 seconds: after 5 seconds of waiting it still runs.
-wait_for_text "Game graphics and other enhancements by:"
-intro=$(screen_text)
-tmux_ resize-window -x 70 -y 30
+# Held during the intro's timed pause, here of 4 seconds: the terminal is too small from the
+# start, so the pause begins held whatever the machine's speed. Held 5 seconds, it must still
+# have its whole 4 seconds to run once the terminal is large enough again.
+start 70 30 "$demo" 4
 wait_for_text "Wexhollow needs a terminal of 80 x 30 characters; this one is 70 x 30."
 hold_began=$(now_ms)
 held_five_seconds() { [ $(($(now_ms) - hold_began)) -ge 5000 ]; }
 wait_until "five seconds to pass" held_five_seconds
 shows "this one is 70 x 30." || fail "the message left while the terminal was still too small"
+restored=$(now_ms)
 tmux_ resize-window -x 80 -y 30
-wait_for_text "Game graphics and other enhancements by:"
-[ "$(screen_text)" = "$intro" ] || fail "the intro did not come back whole"
-send Right
+# Had the time held counted, the pause would be over and the title would follow at once. Only
+# the paints of the message and the intro count against it, so more than half of its 4
+# seconds must be left; a slow machine shows the title only later.
 wait_for_text "! W E X H O L L O W !"
+ran=$(($(now_ms) - restored))
+[ "$ran" -ge 2000 ] || fail "the intro's pause ended ${ran} ms after the resize: it ran while held"
 send Right
 wait_for_text "WHAT IS YOUR NAME?"
 

@@ -4,6 +4,7 @@
 # as box-drawing characters, every cell on black, and the cursor only at line input.
 # Usage: demo_screens.sh CONSOLE_DEMO
 source "$(dirname "$0")/tmux_harness.sh"
+source "$(dirname "$0")/steps_demo.sh"
 demo=$1
 
 # terminal setting | red (VGA 4) | bright white (VGA 15) | the black background
@@ -27,13 +28,12 @@ for entry in "${colour_cases[@]}"; do
     IFS='|' read -r setting red white <<<"$entry"
     start 80 30 env $setting "$demo"
 
-    wait_for_text "Game graphics and other enhancements by:"
+    wait_for_demo_intro
     expect_line 8 "                     Game graphics and other enhancements by:"
     expect_colour "Game graphics" "$red"
-    screen_text | grep -qP '[\x{2801}-\x{28FF}]' || fail "$setting: no pinwheel dots"
     expect_colour "$(screen_text | grep -oP '[\x{2801}-\x{28FF}]' | head -1)" "$red"
     [ "$(cursor_state | cut -d' ' -f1)" = 0 ] || fail "$setting: a cursor shows during the pause"
-    send Right  # an arrow ends a pause and queues nothing
+    send Right  # an arrow ends the pause (of an hour) and queues nothing
 
     wait_for_text "! W E X H O L L O W !"
     expect_line 10 "                      ! W E X H O L L O W !"

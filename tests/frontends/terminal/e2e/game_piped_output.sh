@@ -9,7 +9,7 @@ game=$1
 start 80 30 bash -c 'set -o pipefail; "$0" | cat' "$game"
 wait_for_text "Game graphics and other enhancements by:"
 [ "$(tmux_ display -p '#{alternate_on}')" = 0 ] || fail "the stream switched to the full screen"
-send Enter
+# The intro's pause runs out by itself; a key pressed into it could land on the title instead.
 wait_for_text "!WEXHOLLOW!"
 send Enter
 wait_for_text "old, and have fun!"

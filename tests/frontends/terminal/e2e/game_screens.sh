@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# The game under tmux: the intro's red credit and pinwheel, the bright white menu, Escape at
-# the name prompt, and the bingo card's frame of box-drawing characters, which survives a
+# The game under tmux: the title at double width, the bright white menu, Escape at the name
+# prompt, and the bingo card's frame of box-drawing characters, which survives a
 # resize below 80 x 30 and back. Ctrl+C at the card's prompt ends it with the terminal restored.
 # Usage: game_screens.sh WEXHOLLOW
 source "$(dirname "$0")/tmux_harness.sh"
 source "$(dirname "$0")/steps_game.sh"
 game=$1
-red="fg=256:124 bg=256:16 bold=0"
 white="fg=256:231 bg=256:16 bold=0"
 
 colour_of() { screen_with_colours | perl "$harness_dir/colour_at.pl" "$1"; }
@@ -16,15 +15,13 @@ expect_colour() {
     [ "$actual" = "$2" ] || fail "\"$1\" shows $actual, expected $2"
 }
 
+# The intro's 4-second pause runs out by itself, so no key has to beat it; the title then
+# waits for a key as long as it takes.
 start 80 30 "$game"
-wait_for_text "Game graphics and other enhancements by:"
-expect_line 8 "                     Game graphics and other enhancements by:"
-expect_colour "Game graphics" "$red"
-expect_colour "A.K.A. Quillmarsh" "$red"
-expect_colour "$(screen_text | grep -oP '[\x{2801}-\x{28FF}]' | head -1)" "$red"
-screen_text | sed -n 17,23p | grep -qP '^ {26}[═║╔╗╚╝╠╣╦╩╬]' || fail "no banner from column 27"
-send Right
-wait_for_text "! W E X H O L L O W !"
+# Its last row first: the rows above it are painted before it.
+wait_for_line 13 "    p o s s i b l e   g r a p h i c s   v e r s i o n   i n   f u t u r e"
+expect_line 10 "                      ! W E X H O L L O W !"
+expect_line 12 "            t e x t   v e r s i o n ,   p r e s s   e n t e r ."
 send Enter
 wait_for_text "old, and have fun!"
 expect_colour "Welcome to Wexhollow" "$white"

@@ -1,12 +1,14 @@
 # Steps of the game shared by its end-to-end runs; sourced after tmux_harness.sh.
 
-# Through the intro, the title and the welcome text to the load-or-new question. An arrow
-# ends the intro's pause; the Enter that ends the title's wait stays queued and answers the
-# empty number prompt after it.
+# Through the intro, the title and the welcome text to the load-or-new question, whatever the
+# machine's speed. The intro's pause runs 4 seconds, so an arrow pressed into it may land on
+# the title instead; either way it ends the wait it reaches and queues nothing. Once the intro
+# has left the screen the title's wait, or the number prompt after it, has begun, and Enter
+# ends the one and answers the other, or only answers the prompt: both end at the welcome text.
 game_to_load_or_new() {
     wait_for_text "Game graphics and other enhancements by:"
     send Right
-    wait_for_text "! W E X H O L L O W !"
+    wait_for_no_text "Game graphics and other enhancements by:"
     send Enter
     wait_for_text "old, and have fun!"
     send Enter

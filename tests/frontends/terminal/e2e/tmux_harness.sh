@@ -72,6 +72,7 @@ shows() { screen_text | grep -qF -- "$1"; }
 lacks() { ! shows "$1"; }
 wait_for_text() { wait_until "\"$1\" on the screen" shows "$1"; }
 wait_for_no_text() { wait_until "\"$1\" to leave the screen" lacks "$1"; }
+wait_for_line() { wait_until "line $1 to read \"$2\"" line_is "$1" "$2"; }
 wait_for_file() { wait_until "the file $1" test -e "$WORK/$1"; }
 wait_for_exit() { wait_for_file status; }
 exit_status() { cat "$WORK/status"; }
