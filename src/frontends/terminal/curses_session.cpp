@@ -12,6 +12,7 @@
 
 #include "frontends/terminal/terminal_choice.h"
 #include "frontends/terminal/terminal_signals.h"
+#include "frontends/terminal/terminal_type.h"
 
 namespace wex {
 
@@ -31,27 +32,17 @@ void requireUtf8Locale() {
     throw TerminalUnavailable(localeNotUtf8Message(name ? name : "C", codeset));
 }
 
-// newterm keeps a little memory for good when it fails on a type it does not know, so the
-// type is looked up on its own first (nullptr: the type TERM names).
-bool terminalTypeKnown(const char* type) {
-    int error = 0;
-    if (setupterm(type, fileno(stdout), &error) != OK) return false;
-    del_curterm(cur_term);
-    return true;
-}
-
 SCREEN* openTerminal() {
     const std::string_view term = environment("TERM");
     if (const auto direct = directColourType(term, environment("COLORTERM"))) {
-        if (terminalTypeKnown(direct->c_str())) {
+        if (lookUpTerminalType(direct->c_str()) == TerminalTypeFit::Usable) {
             if (SCREEN* screen = newterm(direct->c_str(), stdout, stdin)) return screen;
         }
     }
-    if (term.empty() || !terminalTypeKnown(nullptr)) {
-        throw TerminalUnavailable(unknownTerminalMessage(term));
-    }
+    const TerminalTypeFit fit = term.empty() ? TerminalTypeFit::Unknown : lookUpTerminalType(nullptr);
+    if (fit != TerminalTypeFit::Usable) throw TerminalUnavailable(unusableTerminalMessage(term, fit));
     SCREEN* screen = newterm(nullptr, stdout, stdin);
-    if (!screen) throw TerminalUnavailable(unknownTerminalMessage(term));
+    if (!screen) throw TerminalUnavailable(unusableTerminalMessage(term, TerminalTypeFit::Unknown));
     return screen;
 }
 

@@ -13,12 +13,15 @@ GraphicsStyle graphicsStyleFor(std::string_view term) {
     return term.starts_with("linux") ? GraphicsStyle::HalfBlock : GraphicsStyle::Braille;
 }
 
-std::string unknownTerminalMessage(std::string_view term) {
-    if (term.empty()) {
-        return "TERM is not set; set it to this terminal's type, for example TERM=xterm-256color";
+std::string unusableTerminalMessage(std::string_view term, TerminalTypeFit fit) {
+    const std::string example = ", for example TERM=xterm-256color";
+    if (term.empty()) return "TERM is not set; set it to this terminal's type" + example;
+    const std::string type = "\"" + std::string(term) + "\"";
+    if (fit == TerminalTypeFit::CannotAddressCursor) {
+        return "the terminal type " + type + " cannot place the cursor; set TERM to a type that can" +
+               example;
     }
-    return "unknown terminal type \"" + std::string(term) +
-           "\"; set TERM to a type this machine knows, for example TERM=xterm-256color";
+    return "unknown terminal type " + type + "; set TERM to a type this machine knows" + example;
 }
 
 std::string localeNotUtf8Message(std::string_view localeName, std::string_view codeset) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "frontends/terminal/cell_composition.h"
+#include "frontends/terminal/terminal_type.h"
 
 namespace wex {
 
@@ -17,8 +18,9 @@ std::optional<std::string> directColourType(std::string_view term, std::string_v
 // The Linux console's fonts have no braille; every other terminal gets the finer dots.
 GraphicsStyle graphicsStyleFor(std::string_view term);
 
-// One line saying why the terminal cannot be used: an unknown or missing TERM.
-std::string unknownTerminalMessage(std::string_view term);
+// One line saying why the terminal cannot be used: TERM missing, naming a type this machine
+// does not know, or one that cannot place the cursor.
+std::string unusableTerminalMessage(std::string_view term, TerminalTypeFit fit);
 // One line saying which locale to set when the character set is not UTF-8.
 std::string localeNotUtf8Message(std::string_view localeName, std::string_view codeset);
 

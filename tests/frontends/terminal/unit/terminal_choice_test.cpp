@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "frontends/terminal/screen_painter.h"
+#include "frontends/terminal/terminal_type.h"
 
 namespace wex {
 namespace {
@@ -35,17 +39,48 @@ TEST(GraphicsStyle, BrailleButOnTheLinuxConsole) {
     EXPECT_EQ(graphicsStyleFor("linux-16color"), GraphicsStyle::HalfBlock);
 }
 
+// A type whose description cannot place the cursor would leave the screen blank while the
+// game reads keys and writes saves: it is refused like an unknown one.
+TEST(TerminalTypes, OnlyATypeThatPlacesTheCursorIsUsable) {
+    struct Case {
+        const char* type;
+        TerminalTypeFit fit;
+    };
+    const Case cases[] = {
+        {"xterm-256color", TerminalTypeFit::Usable},
+        {"linux", TerminalTypeFit::Usable},
+        {"dumb", TerminalTypeFit::CannotAddressCursor},
+        {"vt9000", TerminalTypeFit::Unknown},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lookUpTerminalType(c.type), c.fit) << c.type;
+}
+
 TEST(StartMessages, SayWhatIsWrongAndWhatToSet) {
-    const std::string unknown = unknownTerminalMessage("vt9000");
-    EXPECT_NE(unknown.find("\"vt9000\""), std::string::npos) << unknown;
-    EXPECT_NE(unknown.find("TERM="), std::string::npos) << unknown;
-    EXPECT_NE(unknownTerminalMessage("").find("TERM is not set"), std::string::npos);
+    struct Case {
+        const char* term;
+        TerminalTypeFit fit;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"vt9000", TerminalTypeFit::Unknown, "unknown terminal type \"vt9000\""},
+        {"dumb", TerminalTypeFit::CannotAddressCursor,
+         "the terminal type \"dumb\" cannot place the cursor"},
+        {"", TerminalTypeFit::Unknown, "TERM is not set"},
+    };
+    std::vector<std::string> messages;
+    for (const auto& c : cases) {
+        const std::string message = unusableTerminalMessage(c.term, c.fit);
+        EXPECT_TRUE(message.starts_with(c.says)) << message;
+        EXPECT_NE(message.find("TERM=xterm-256color"), std::string::npos) << message;
+        messages.push_back(message);
+    }
 
     const std::string locale = localeNotUtf8Message("C", "ANSI_X3.4-1968");
     EXPECT_NE(locale.find("\"C\""), std::string::npos) << locale;
     EXPECT_NE(locale.find("ANSI_X3.4-1968"), std::string::npos) << locale;
     EXPECT_NE(locale.find("LC_ALL=C.UTF-8"), std::string::npos) << locale;
-    for (const std::string& message : {unknown, locale}) {
+    messages.push_back(locale);
+    for (const std::string& message : messages) {
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line: " << message;
     }
 }

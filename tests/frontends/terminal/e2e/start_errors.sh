@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # A terminal the program cannot use gives one clear line on standard error, exit status 1 and
-# the terminal untouched.
-# Usage: demo_start_errors.sh CONSOLE_DEMO
+# the terminal untouched: a type it cannot place the cursor on as well as one it does not know.
+# Usage: start_errors.sh PROGRAM (the game or the console demo: they share the terminal session)
 source "$(dirname "$0")/tmux_harness.sh"
-demo=$1
+program=$1
 
 # environment | text the message must hold
 start_errors=(
     "TERM=vt9000|unknown terminal type \"vt9000\"; set TERM to a type this machine knows"
+    "TERM=dumb|the terminal type \"dumb\" cannot place the cursor; set TERM to a type that can"
     "LC_ALL=C LANG=C|the locale \"C\" uses ANSI_X3.4-1968, not UTF-8; set a UTF-8 locale, for example LC_ALL=C.UTF-8"
     "LC_ALL=POSIX|not UTF-8; set a UTF-8 locale"
 )
 
 for entry in "${start_errors[@]}"; do
     IFS='|' read -r setting message <<<"$entry"
-    start 80 30 env $setting "$demo"
+    start 80 30 env $setting "$program"
     wait_for_exit
     [ "$(exit_status)" = 1 ] || fail "$setting: exit status $(exit_status), expected 1"
     [ "$(wc -l <"$WORK/stderr")" = 1 ] || fail "$setting: the message is not one line: $(cat "$WORK/stderr")"
@@ -23,4 +24,4 @@ for entry in "${start_errors[@]}"; do
     [ "$(tmux_ display -p '#{alternate_on} #{cursor_flag}')" = "0 1" ] || fail "$setting: screen changed"
     tmux_ kill-server
 done
-echo "demo_start_errors: passed"
+echo "start_errors $(basename "$program"): passed"
