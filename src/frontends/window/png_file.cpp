@@ -1,11 +1,14 @@
 #include "frontends/window/png_file.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace wex {
@@ -50,6 +53,29 @@ std::vector<std::uint8_t> rgbBytes(const RgbaImage& image) {
 // Creates the file only if no file of that name exists; nothing, with errno set, otherwise.
 FileHandle createExclusive(const std::filesystem::path& path) {
     return FileHandle(std::fopen(path.c_str(), "wxb"));
+}
+
+// A hidden name of this process that no file in the directory has.
+std::filesystem::path freeTemporaryName(const std::filesystem::path& directory) {
+    for (int attempt = 0;; ++attempt) {
+        const std::filesystem::path path =
+            directory / (".wexhollow-shot-" + std::to_string(getpid()) + "-" +
+                         std::to_string(attempt) + ".tmp");
+        std::error_code error;
+        if (!std::filesystem::exists(path, error) && !error) return path;
+        if (error) throw PngError(directory.string() + ": " + error.message());
+    }
+}
+
+// Gives the file its final name unless that name is taken (false, errno EEXIST). A file
+// system that cannot refuse to replace in a rename gets a hard link instead.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (link(from.c_str(), to.c_str()) != 0) return false;
+    unlink(from.c_str());
+    return true;
 }
 
 void writeTo(FileHandle file, const RgbaImage& image, const std::filesystem::path& path) {
@@ -100,17 +126,22 @@ RgbaImage readPng(const std::filesystem::path& path) {
 
 std::filesystem::path saveScreenshot(const RgbaImage& image,
                                      const std::filesystem::path& directory) {
+    // Written whole under a hidden name first, so a shot never shows half-written under its own.
+    const std::filesystem::path temporary = freeTemporaryName(directory);
+    writeNewPng(image, temporary);
+    std::string failure = "no free screenshot name left in " + directory.string();
     for (int number = 1; number <= kMostShots; ++number) {
         char name[32];
         std::snprintf(name, sizeof name, "wexhollow-%03d.png", number);
         const std::filesystem::path path = directory / name;
-        FileHandle file = createExclusive(path);
-        if (!file && errno == EEXIST) continue;
-        if (!file) throw PngError(path.string() + ": " + std::strerror(errno));
-        writeTo(std::move(file), image, path);
-        return path;
+        if (renameWithoutReplacing(temporary, path)) return path;
+        if (errno == EEXIST) continue;
+        failure = path.string() + ": " + std::strerror(errno);
+        break;
     }
-    throw PngError("no free screenshot name left in " + directory.string());
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw PngError(failure);
 }
 
 }  // namespace wex

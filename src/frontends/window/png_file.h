@@ -22,7 +22,8 @@ RgbaImage readPng(const std::filesystem::path& path);
 
 // Writes a screenshot into the directory under the first free name wexhollow-001.png,
 // wexhollow-002.png, ...; the name is taken atomically, so an existing file, a save (whose
-// name ends in ".DAT") or a shot taken at the same moment is never overwritten.
+// name ends in ".DAT") or a shot taken at the same moment is never overwritten. The picture is
+// written under a hidden name and renamed, so the shot's own name only ever holds all of it.
 // Returns the path written; throws PngError.
 std::filesystem::path saveScreenshot(const RgbaImage& image,
                                      const std::filesystem::path& directory);

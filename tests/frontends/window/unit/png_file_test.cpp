@@ -3,10 +3,15 @@
 #include "frontends/window/png_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/screen.h"
 #include "frontends/pixels/screen_image.h"
@@ -35,6 +40,45 @@ std::string contents(const std::filesystem::path& path) {
 void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
+
+std::vector<std::string> filesIn(const std::filesystem::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// What happened to each name in a directory while it was watched.
+class DirectoryWatch {
+  public:
+    explicit DirectoryWatch(const std::filesystem::path& directory)
+        : fd_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(fd_, directory.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+    }
+    ~DirectoryWatch() { close(fd_); }
+    DirectoryWatch(const DirectoryWatch&) = delete;
+    DirectoryWatch& operator=(const DirectoryWatch&) = delete;
+
+    // The events on this name so far, as the flags of each.
+    std::vector<std::uint32_t> eventsOn(const std::string& name) {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0) events_.emplace_back(event->name, event->mask);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        std::vector<std::uint32_t> masks;
+        for (const auto& [eventName, mask] : events_)
+            if (eventName == name) masks.push_back(mask);
+        return masks;
+    }
+
+  private:
+    int fd_;
+    std::vector<std::pair<std::string, std::uint32_t>> events_;
+};
 
 void expectSamePixels(const RgbaImage& a, const RgbaImage& b) {
     ASSERT_EQ(a.width(), b.width());
@@ -70,6 +114,39 @@ TEST(PngFileTest, ShotsTakeTheNextFreeNameAndLeaveSavesAndOlderShotsAlone) {
     EXPECT_EQ(contents(dir.path() / "wexhollow-001.png"), "an older shot");
     EXPECT_EQ(contents(dir.path() / "wexhollow-003.png"), "another");
     expectSamePixels(readPng(dir.path() / "wexhollow-004.png"), image);
+}
+
+TEST(PngFileTest, AShotAppearsUnderItsNameOnlyWhenWhollyWritten) {
+    testing::TempDir dir;
+    DirectoryWatch watch(dir.path());
+    saveScreenshot(sampleImage(), dir.path());
+    const std::vector<std::uint32_t> events = watch.eventsOn("wexhollow-001.png");
+    ASSERT_FALSE(events.empty()) << "the shot never appeared";
+    for (const std::uint32_t mask : events) {
+        EXPECT_FALSE(mask & (IN_MODIFY | IN_CLOSE_WRITE))
+            << "bytes were written under the shot's own name (event " << mask << ")";
+    }
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"wexhollow-001.png"});
+}
+
+// Run in a child: a file-size limit makes the picture's write fail part way, as a full disk
+// would. The status tells whether the failure came back as a PngError.
+[[noreturn]] void saveUnderATinyFileSizeLimit(const std::filesystem::path& directory) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tiny{100, 100};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    try {
+        saveScreenshot(sampleImage(), directory);
+    } catch (const PngError&) {
+        _exit(0);
+    }
+    _exit(1);
+}
+
+TEST(PngFileTest, AShotThatCannotBeWrittenLeavesNoFileBehind) {
+    testing::TempDir dir;
+    EXPECT_EXIT(saveUnderATinyFileSizeLimit(dir.path()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{});
 }
 
 TEST(PngFileTest, FailuresAreReportedNotCrashed) {
