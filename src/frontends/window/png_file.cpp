@@ -70,8 +70,7 @@ std::filesystem::path freeTemporaryName(const std::filesystem::path& directory) 
 // Gives the file its final name unless that name is taken (false, errno EEXIST). A file
 // system that cannot refuse to replace in a rename gets a hard link instead.
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     if (link(from.c_str(), to.c_str()) != 0) return false;
     unlink(from.c_str());

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <csignal>
+#include <cstdlib>
+
+#include "frontends/window/video_drivers.h"
 
 namespace wex {
 
@@ -25,14 +28,29 @@ extern "C" void noteQuitSignal(int signal) {
     }
 }
 
+// SDL would otherwise fall back to drivers that draw nowhere, and the game would run unseen.
+// Returns the drivers, to name them if none of them opens.
+std::string chooseVideoDrivers() {
+    const auto drivers = videoDriversFor(SDL_GetHint(SDL_HINT_VIDEODRIVER), std::getenv("DISPLAY"),
+                                         std::getenv("WAYLAND_DISPLAY"));
+    if (!drivers) {
+        throw WindowUnavailable(
+            "no X or Wayland display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers->c_str());
+    return *drivers;
+}
+
 }  // namespace
 
 SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // closing the window is its own event
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    const std::string drivers = chooseVideoDrivers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
+        throw WindowUnavailable("cannot open a window (video driver " + drivers +
+                                "): " + SDL_GetError());
     }
     gQuitSignal = 0;
     for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {

@@ -53,7 +53,8 @@ class DirectoryWatch {
   public:
     explicit DirectoryWatch(const std::filesystem::path& directory)
         : fd_(inotify_init1(IN_NONBLOCK)) {
-        inotify_add_watch(fd_, directory.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+        inotify_add_watch(fd_, directory.c_str(),
+                          IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
     }
     ~DirectoryWatch() { close(fd_); }
     DirectoryWatch(const DirectoryWatch&) = delete;
