@@ -155,14 +155,4 @@ inline void startNewGame(GameRun& run, std::string name = "Edna") {
     run.state.playerName = std::move(name);
 }
 
-// The file names in the current directory, sorted.
-inline std::vector<std::string> namesHere() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace wex::testing

@@ -2,12 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/cp437.h"
 #include "core/program_end.h"
 #include "core/screen.h"
-#include "frontends/posix/input_wait.h"
+#include "frontends/posix/descriptor_wait.h"
 #include "frontends/posix/system_time.h"
 
 namespace wex {
@@ -16,21 +17,40 @@ void StreamFrontEnd::show(const Screen& screen) {
     if (!screen.output().empty()) writeAll(cp437ToUtf8(screen.output()));
 }
 
+// A reader that stops reading makes this a wait like any other, which a signal may end.
 void StreamFrontEnd::writeAll(const std::string& text) {
     std::size_t written = 0;
     while (written < text.size()) {
-        const ssize_t n = write(outputFd_, text.data() + written, text.size() - written);
+        endOnSignal();
+        const WaitOutcome room = waitForOutput(outputFd_, signals_.waitMask());
+        if (room == WaitOutcome::Interrupted) continue;
+        if (room == WaitOutcome::HungUp) endWithoutReader();
+        const std::size_t chunk = std::min(text.size() - written, kWriteWithoutBlocking);
+        const ssize_t n = write(outputFd_, text.data() + written, chunk);
         if (n < 0 && errno == EINTR) continue;
-        // Nobody reads the game any more: there is no one left to play it.
+        if (n < 0 && errno == EPIPE) endWithoutReader();
+        // The output failed: there is no one left to play the game.
         if (n <= 0) throw ProgramEnd{kStatusFatal};
         written += static_cast<std::size_t>(n);
     }
 }
 
+// The reader left: the end a broken pipe has by convention, unless the program was started
+// with SIGPIPE ignored and so asked for the plain failure.
+void StreamFrontEnd::endWithoutReader() const {
+    if (sigismember(&signals_.heldTermination(), SIGPIPE) == 1) throw ProgramEnd{128 + SIGPIPE};
+    throw ProgramEnd{kStatusFatal};
+}
+
+void StreamFrontEnd::endOnSignal() const {
+    if (const int signal = signals_.terminationSignal()) throw ProgramEnd{128 + signal};
+}
+
 std::optional<KeyPress> StreamFrontEnd::waitKey(std::optional<MonoTime> deadline) {
     while (keys_.empty()) {
+        endOnSignal();
         if (inputEnded_) throw ProgramEnd{kStatusNormal};
-        const WaitOutcome outcome = waitForInput(inputFd_, deadline, now());
+        const WaitOutcome outcome = waitForInput(inputFd_, deadline, now(), signals_.waitMask());
         if (outcome == WaitOutcome::TimedOut) return std::nullopt;
         if (outcome == WaitOutcome::Interrupted) continue;
         if (outcome == WaitOutcome::HungUp || !readMore()) {

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "core/front_end.h"
+#include "frontends/posix/program_signals.h"
 #include "frontends/stream/stream_key_decoder.h"
 
 namespace wex {
@@ -12,6 +13,10 @@ namespace wex {
 // prints goes to the output in the order printed (a line end as a newline, a cleared screen as
 // a form feed), and keys come from the input, read only while the console waits. The end of
 // the input ends the program with status 0.
+//
+// The termination signals arrive only while the stream waits for input or for room in its
+// output; one ends the program by throwing ProgramEnd with 128 + the signal, so a save in
+// progress always finishes first.
 class StreamFrontEnd : public FrontEnd {
   public:
     StreamFrontEnd(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {}
@@ -28,7 +33,10 @@ class StreamFrontEnd : public FrontEnd {
     // Reads what the input has; false at its end.
     bool readMore();
     void writeAll(const std::string& text);
+    void endOnSignal() const;
+    [[noreturn]] void endWithoutReader() const;
 
+    ProgramSignals signals_;
     int inputFd_;
     int outputFd_;
     StreamKeyDecoder decoder_;

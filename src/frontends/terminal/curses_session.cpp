@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "frontends/posix/crash_reset.h"
 #include "frontends/terminal/terminal_choice.h"
-#include "frontends/terminal/terminal_signals.h"
 #include "frontends/terminal/terminal_type.h"
 
 namespace wex {
@@ -70,8 +70,8 @@ void CursesSession::ScreenRelease::operator()(SCREEN* screen) const {
     delscreen(screen);
 }
 
-CursesSession::CursesSession(TerminalSignals& signals)
-    : signals_(signals), inputFd_(fileno(stdin)) {
+CursesSession::CursesSession(CrashReset& crashReset)
+    : crashReset_(crashReset), inputFd_(fileno(stdin)) {
     requireUtf8Locale();
     tcgetattr(inputFd_, &shellModes_);
     screen_.reset(openTerminal());
@@ -92,14 +92,14 @@ CursesSession::CursesSession(TerminalSignals& signals)
 }
 
 CursesSession::~CursesSession() {
-    signals_.disarmCrashReset();
+    crashReset_.disarm();
 }
 
 // What endwin would send, ready for a crash handler that may call nothing but write.
 void CursesSession::armCrashReset() {
     const std::string reset = capability("sgr0") + capability("op") + capability("cnorm") +
                               capability("rmkx") + capability("rmcup");
-    signals_.armCrashReset(fileno(stdout), inputFd_, shellModes_, reset);
+    crashReset_.arm(fileno(stdout), inputFd_, shellModes_, reset);
 }
 
 }  // namespace wex

@@ -11,13 +11,13 @@
 
 namespace wex {
 
-class TerminalSignals;
+class CrashReset;
 
 // curses on the program's own terminal, from newterm to endwin: raw keys, no echo, the keypad
 // decoded, reads that never block (the front end blocks in its own wait), the cursor hidden.
 class CursesSession {
   public:
-    explicit CursesSession(TerminalSignals& signals);
+    explicit CursesSession(CrashReset& crashReset);
     ~CursesSession();
     CursesSession(const CursesSession&) = delete;
     CursesSession& operator=(const CursesSession&) = delete;
@@ -33,7 +33,7 @@ class CursesSession {
 
     void armCrashReset();
 
-    TerminalSignals& signals_;
+    CrashReset& crashReset_;
     int inputFd_;
     termios shellModes_{};  // as the shell left the terminal, for a crash to restore
     std::unique_ptr<SCREEN, ScreenRelease> screen_;

@@ -4,14 +4,14 @@
 #include <signal.h>
 
 #include "core/program_end.h"
-#include "frontends/posix/input_wait.h"
+#include "frontends/posix/descriptor_wait.h"
 #include "frontends/posix/system_time.h"
 #include "frontends/terminal/key_translation.h"
 
 namespace wex {
 
 TerminalFrontEnd::TerminalFrontEnd()
-    : session_(signals_), painter_(session_.depth(), session_.style()) {}
+    : session_(crashReset_), painter_(session_.depth(), session_.style()) {}
 
 void TerminalFrontEnd::show(const Screen& screen) {
     shown_ = &screen;
@@ -83,7 +83,7 @@ std::optional<KeyPress> TerminalFrontEnd::waitKey(std::optional<MonoTime> deadli
         switch (outcome) {
             case WaitOutcome::HungUp:
                 endOnHangUp();
-            case WaitOutcome::Readable:
+            case WaitOutcome::Ready:
                 if (!readAvailableKeys() && inputHungUp(session_.inputFd())) endOnHangUp();
                 break;
             case WaitOutcome::Interrupted:

@@ -3,18 +3,19 @@
 #include <deque>
 
 #include "core/front_end.h"
+#include "frontends/posix/crash_reset.h"
+#include "frontends/posix/program_signals.h"
 #include "frontends/terminal/curses_session.h"
 #include "frontends/terminal/screen_painter.h"
-#include "frontends/terminal/terminal_signals.h"
 
 namespace wex {
 
 // The game in the terminal it was started from, drawn with ncursesw. Throws
 // TerminalUnavailable when the terminal's type is unknown or the locale is not UTF-8.
 //
-// Every wait blocks in the kernel until a key, the deadline or a signal. A termination
-// signal or a hang-up ends the program by throwing ProgramEnd, so the destructor always puts
-// the terminal back. While the terminal is smaller than the screen it holds the game: keys
+// Every wait blocks in the kernel until a key, the deadline or a signal. The termination
+// signals arrive only there: one, or a hang-up, ends the program by throwing ProgramEnd, so
+// the destructor always puts the terminal back and no save is cut short. While the terminal is smaller than the screen it holds the game: keys
 // are kept for later and a timed wait does not run down.
 class TerminalFrontEnd : public FrontEnd {
   public:
@@ -36,7 +37,10 @@ class TerminalFrontEnd : public FrontEnd {
     void endOnSignal() const;
     [[noreturn]] void endOnHangUp() const;
 
-    TerminalSignals signals_;  // before the session: curses must see our handlers in place
+    // Before the session: curses must see our handlers in place. The resize is held for the
+    // wait as well, so curses' handler for it runs only there.
+    ProgramSignals signals_{SIGWINCH};
+    CrashReset crashReset_;
     CursesSession session_;
     ScreenPainter painter_;
     std::deque<KeyPress> keys_;

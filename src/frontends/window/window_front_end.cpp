@@ -26,9 +26,17 @@ int millisecondsUntil(MonoTime deadline, MonoTime now) {
     return static_cast<int>(std::min<std::int64_t>(left, 24 * 3600 * 1000));
 }
 
+// Ends SDL's wait from the signal watch's thread; the wait then finds the signal noted.
+void wakeTheWait() {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+}
+
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd(ScreenFonts fonts) : fonts_(std::move(fonts)), window_(kTitle) {
+WindowFrontEnd::WindowFrontEnd(ScreenFonts fonts)
+    : fonts_(std::move(fonts)), window_(kTitle), watch_(signals_, wakeTheWait) {
     SDL_StartTextInput();
 }
 
@@ -68,6 +76,7 @@ std::optional<KeyPress> WindowFrontEnd::takeKey() {
 }
 
 std::optional<KeyPress> WindowFrontEnd::pollKey() {
+    endOnSignal();
     SDL_Event event;
     while (keys_.empty() && SDL_PollEvent(&event)) handle(event);
     return takeKey();
@@ -75,6 +84,7 @@ std::optional<KeyPress> WindowFrontEnd::pollKey() {
 
 std::optional<KeyPress> WindowFrontEnd::waitKey(std::optional<MonoTime> deadline) {
     for (;;) {
+        endOnSignal();
         if (auto key = takeKey()) return key;
         if (needsPaint()) repaint();
         SDL_Event event;
@@ -93,7 +103,7 @@ std::optional<KeyPress> WindowFrontEnd::waitKey(std::optional<MonoTime> deadline
 void WindowFrontEnd::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            throw ProgramEnd{session_.quitSignal() ? 128 + session_.quitSignal() : kStatusNormal};
+            throw ProgramEnd{kStatusNormal};
         case SDL_WINDOWEVENT:
             handleWindowEvent(event.window.event);
             break;
@@ -156,6 +166,11 @@ void WindowFrontEnd::takeScreenshot() {
     } catch (const std::filesystem::filesystem_error& error) {
         std::fprintf(stderr, "wexhollow-window: no screenshot: %s\n", error.what());
     }
+}
+
+void WindowFrontEnd::endOnSignal() const {
+    signals_.takeThreadPending();
+    if (const int signal = signals_.terminationSignal()) throw ProgramEnd{128 + signal};
 }
 
 MonoTime WindowFrontEnd::now() {

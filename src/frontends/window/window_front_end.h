@@ -7,6 +7,8 @@
 #include "core/front_end.h"
 #include "frontends/pixels/rgba_image.h"
 #include "frontends/pixels/screen_fonts.h"
+#include "frontends/posix/program_signals.h"
+#include "frontends/posix/termination_watch.h"
 #include "frontends/window/sdl_session.h"
 #include "frontends/window/sdl_window.h"
 
@@ -20,9 +22,10 @@ namespace wex {
 //
 // Every wait blocks in SDL's event wait until an event or the deadline, so a waiting game
 // costs no processor time. The window is repainted only when the screen changed, or when it
-// was exposed or resized. Closing the window ends the program with status 0, SIGINT or
-// SIGTERM with 128 plus the signal. F11 or Alt+Enter toggles full screen, F12 writes a
-// screenshot into the current directory.
+// was exposed or resized. Closing the window ends the program with status 0. The termination
+// signals are held in every thread but a watch of their own, which wakes the wait: there the
+// program ends with 128 plus the signal, so no save is cut short. F11 or Alt+Enter toggles
+// full screen, F12 writes a screenshot into the current directory.
 class WindowFrontEnd : public FrontEnd {
   public:
     explicit WindowFrontEnd(ScreenFonts fonts);
@@ -42,11 +45,14 @@ class WindowFrontEnd : public FrontEnd {
     bool needsPaint() const;
     void repaint();
     void takeScreenshot();
+    void endOnSignal() const;
     std::optional<KeyPress> takeKey();
 
     ScreenFonts fonts_;
+    ProgramSignals signals_;  // before SDL starts a thread, so that every thread holds them
     SdlSession session_;
     SdlWindow window_;
+    TerminationWatch watch_;
     std::deque<KeyPress> keys_;
     RgbaImage image_;
     // The console's screen, which stays put while the console waits; kept to redraw it and

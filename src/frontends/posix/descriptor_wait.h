@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <cstddef>
 #include <optional>
 
 #include "core/front_end.h"
@@ -9,7 +10,7 @@
 namespace wex {
 
 enum class WaitOutcome {
-    Readable,     // input is there to read
+    Ready,        // the descriptor can be read (or written)
     TimedOut,     // the deadline came first
     Interrupted,  // a signal arrived
     HungUp,       // the other end is gone
@@ -21,6 +22,12 @@ enum class WaitOutcome {
 // between its check and the wait.
 WaitOutcome waitForInput(int fd, std::optional<MonoTime> deadline, MonoTime now,
                          const sigset_t* waitMask = nullptr);
+
+// As waitForInput, for room to write, with no deadline.
+WaitOutcome waitForOutput(int fd, const sigset_t* waitMask);
+
+// The most a write after waitForOutput hands over without blocking again on a pipe.
+inline constexpr std::size_t kWriteWithoutBlocking = 4096;
 
 // True when the descriptor reports a hang-up or an error, even if it also reports input: a
 // terminal that was closed stays "readable" while every read fails.
