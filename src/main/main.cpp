@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <optional>
+#include <string>
 
 #include "frontends/stream/plain_terminal_input.h"
 #include "frontends/stream/stream_front_end.h"
@@ -23,7 +24,11 @@ void openAndPlay(wex::GameLaunch& launch, bool plain) {
         try {
             terminal = wex::openTerminalFrontEnd();
         } catch (const wex::TerminalUnavailable& error) {
-            throw wex::LaunchError(std::string("wexhollow: ") + error.what(), 1);
+            std::string message = std::string("wexhollow: ") + error.what();
+            if (error.cause() == wex::TerminalUnavailable::Cause::TerminalType) {
+                message += ", or play it as a text stream with --plain";
+            }
+            throw wex::LaunchError(message, 1);
         }
         launch.play(*terminal);
         return;

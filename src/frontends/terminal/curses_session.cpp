@@ -29,7 +29,8 @@ void requireUtf8Locale() {
     const std::string_view codeset = nl_langinfo(CODESET);
     if (codeset == "UTF-8") return;
     const char* name = std::setlocale(LC_CTYPE, nullptr);
-    throw TerminalUnavailable(localeNotUtf8Message(name ? name : "C", codeset));
+    throw TerminalUnavailable(localeNotUtf8Message(name ? name : "C", codeset),
+                              TerminalUnavailable::Cause::Locale);
 }
 
 SCREEN* openTerminal() {
@@ -39,10 +40,14 @@ SCREEN* openTerminal() {
             if (SCREEN* screen = newterm(direct->c_str(), stdout, stdin)) return screen;
         }
     }
+    auto refuse = [term](TerminalTypeFit fit) {
+        return TerminalUnavailable(unusableTerminalMessage(term, fit),
+                                   TerminalUnavailable::Cause::TerminalType);
+    };
     const TerminalTypeFit fit = term.empty() ? TerminalTypeFit::Unknown : lookUpTerminalType(nullptr);
-    if (fit != TerminalTypeFit::Usable) throw TerminalUnavailable(unusableTerminalMessage(term, fit));
+    if (fit != TerminalTypeFit::Usable) throw refuse(fit);
     SCREEN* screen = newterm(nullptr, stdout, stdin);
-    if (!screen) throw TerminalUnavailable(unusableTerminalMessage(term, TerminalTypeFit::Unknown));
+    if (!screen) throw refuse(TerminalTypeFit::Unknown);
     return screen;
 }
 
