@@ -4,20 +4,13 @@
 # input (Ctrl+D) ends it with status 0.
 # Usage: game_piped_output.sh WEXHOLLOW
 source "$(dirname "$0")/tmux_harness.sh"
+source "$(dirname "$0")/steps_game.sh"
 game=$1
 
 start 80 30 bash -c 'set -o pipefail; "$0" | cat' "$game"
 wait_for_text "Game graphics and other enhancements by:"
 [ "$(tmux_ display -p '#{alternate_on}')" = 0 ] || fail "the stream switched to the full screen"
-# The intro's pause runs out by itself; a key pressed into it could land on the title instead.
-wait_for_text "!WEXHOLLOW!"
-send Enter
-wait_for_text "old, and have fun!"
-send Enter
-wait_for_text "Load game or a new game(L/N)?"
-send_text "N"
-send Enter
-wait_for_text "Alright, whats your name?"
+stream_title_to_name_prompt
 send C-d
 expect_status 0
 expect_terminal_restored

@@ -5,6 +5,7 @@
 # modes come back afterwards.
 # Usage: game_plain.sh WEXHOLLOW
 source "$(dirname "$0")/tmux_harness.sh"
+source "$(dirname "$0")/steps_game.sh"
 game=$1
 
 # The program waits for the pane's output to be captured before it starts.
@@ -13,15 +14,7 @@ tmux_ pipe-pane -o "cat >>'$WORK/bytes'"
 touch "$WORK/go"
 wait_for_text "Game graphics and other enhancements by:"
 [ "$(tmux_ display -p '#{alternate_on}')" = 0 ] || fail "--plain switched to the full screen"
-# The title waits for a key, which also answers the number after it.
-wait_for_text "text version, press enter."
-send Enter
-wait_for_text "old, and have fun!"
-send Enter
-wait_for_text "Load game or a new game(L/N)?"
-send_text "N"
-send Enter
-wait_for_text "Alright, whats your name?"
+stream_title_to_name_prompt
 send_text "ANN"
 send Enter
 wait_for_text "Kinda gay name"

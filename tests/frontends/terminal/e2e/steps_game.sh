@@ -27,3 +27,18 @@ game_to_menu() {
     send Right
     wait_for_text "WHAT DO YOU WANT TO DO?"
 }
+
+# The text stream from the title to the name prompt. The intro's pause runs out by itself (a
+# key pressed into it could land on the title instead); the title then waits for a key, which
+# also answers the number after it. The stream keeps every line, so each wait is for the line
+# printed last.
+stream_title_to_name_prompt() {
+    wait_for_text "text version, press enter."
+    send Enter
+    wait_for_text "old, and have fun!"
+    send Enter
+    wait_for_text "Load game or a new game(L/N)?"
+    send_text "N"
+    send Enter
+    wait_for_text "Alright, whats your name?"
+}
