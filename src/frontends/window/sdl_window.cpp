@@ -2,14 +2,12 @@
 
 #include <SDL.h>
 
-#include "frontends/window/sdl_session.h"
 #include "frontends/pixels/viewport.h"
+#include "frontends/window/sdl_session.h"
 
 namespace wex {
 
 namespace {
-
-constexpr PixelSize kSmallestWindow{320, 240};
 
 [[noreturn]] void unavailable(const char* what) {
     throw WindowUnavailable(std::string(what) + ": " + SDL_GetError());
@@ -42,7 +40,7 @@ SdlWindow::SdlWindow(const std::string& title) {
                                    frame.width * scale, frame.height * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) unavailable("cannot open a window");
-    SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
+    keepLegible(ScreenMode::Mode12);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) unavailable("cannot draw in the window");
@@ -60,6 +58,7 @@ void SdlWindow::prepareTexture(PixelSize size) {
 void SdlWindow::present(const RgbaImage& image, ScreenMode mode) {
     prepareTexture({image.width(), image.height()});
     SDL_UpdateTexture(texture_.get(), nullptr, image.data(), image.pitch());
+    if (mode != shownMode_) keepLegible(mode);
     shownMode_ = mode;
     textureLost_ = false;
     presentAgain();
@@ -76,9 +75,26 @@ void SdlWindow::presentAgain() {
     SDL_RenderPresent(renderer_.get());
 }
 
+// Below the mode's own size at scale 1 its characters could no longer be read.
+void SdlWindow::keepLegible(ScreenMode mode) {
+    const PixelSize frame = displayFrameOf(mode);
+    SDL_SetWindowMinimumSize(window_.get(), frame.width, frame.height);
+}
+
 void SdlWindow::toggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!fullScreen()) {
+        SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    // Without a window manager nobody gives the window its old size back, and SDL would go on
+    // drawing for the full screen's size into it.
+    SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+}
+
+bool SdlWindow::fullScreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlWindow::setTitle(const std::string& title) {

@@ -28,6 +28,7 @@ class SdlWindow {
     bool textureLost() const { return textureLost_; }
     void markTextureLost() { textureLost_ = true; }
 
+    // Leaving full screen gives the window the size it had before.
     void toggleFullScreen();
     void setTitle(const std::string& title);
     // The window's size in real pixels, which a high-DPI screen makes larger than its size in
@@ -42,12 +43,15 @@ class SdlWindow {
     };
 
     void prepareTexture(PixelSize size);
+    void keepLegible(ScreenMode mode);
+    bool fullScreen() const;
 
     std::unique_ptr<SDL_Window, Destroy> window_;
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
     std::unique_ptr<SDL_Texture, Destroy> texture_;  // after the renderer: destroyed first
     PixelSize textureSize_{};
     ScreenMode shownMode_ = ScreenMode::Start;
+    PixelSize windowed_{};  // the size before full screen
     bool textureLost_ = true;
 };
 

@@ -9,9 +9,9 @@
 
 #include "core/program_end.h"
 #include "core/screen.h"
+#include "frontends/pixels/screen_image.h"
 #include "frontends/posix/system_time.h"
 #include "frontends/window/png_file.h"
-#include "frontends/pixels/screen_image.h"
 #include "frontends/window/sdl_keys.h"
 
 namespace wex {
@@ -19,6 +19,8 @@ namespace wex {
 namespace {
 
 constexpr const char* kTitle = "Wexhollow";
+// How long the title names the screenshot just taken.
+constexpr auto kShotTitleTime = std::chrono::seconds(4);
 
 // SDL waits in whole milliseconds; rounding up never wakes it before the deadline.
 int millisecondsUntil(MonoTime deadline, MonoTime now) {
@@ -31,6 +33,12 @@ void wakeTheWait() {
     SDL_Event wake{};
     wake.type = SDL_USEREVENT;
     SDL_PushEvent(&wake);
+}
+
+std::optional<MonoTime> earlier(std::optional<MonoTime> a, std::optional<MonoTime> b) {
+    if (!a) return b;
+    if (!b) return a;
+    return std::min(*a, *b);
 }
 
 }  // namespace
@@ -87,17 +95,25 @@ std::optional<KeyPress> WindowFrontEnd::waitKey(std::optional<MonoTime> deadline
         endOnSignal();
         if (auto key = takeKey()) return key;
         if (needsPaint()) repaint();
+        const MonoTime current = now();
+        if (titleBack_ && current >= *titleBack_) plainTitle();
+        if (deadline && current >= *deadline) return std::nullopt;
+        // The title's own deadline wakes the wait once; it never keeps the wait busy.
+        const std::optional<MonoTime> wake = earlier(deadline, titleBack_);
         SDL_Event event;
-        if (!deadline) {
+        if (!wake) {
             if (!SDL_WaitEvent(&event))
                 throw WindowUnavailable(std::string("the window failed: ") + SDL_GetError());
             handle(event);
             continue;
         }
-        const MonoTime current = now();
-        if (current >= *deadline) return std::nullopt;
-        if (SDL_WaitEventTimeout(&event, millisecondsUntil(*deadline, current))) handle(event);
+        if (SDL_WaitEventTimeout(&event, millisecondsUntil(*wake, current))) handle(event);
     }
+}
+
+void WindowFrontEnd::plainTitle() {
+    window_.setTitle(kTitle);
+    titleBack_.reset();
 }
 
 void WindowFrontEnd::handle(const SDL_Event& event) {
@@ -141,7 +157,9 @@ void WindowFrontEnd::handleKeyDown(const SDL_KeyboardEvent& key) {
     const auto modifiers = static_cast<Uint16>(key.keysym.mod);
     switch (windowCommandFor(code, modifiers)) {
         case WindowCommand::ToggleFullScreen:
-            if (!key.repeat) window_.toggleFullScreen();
+            if (key.repeat) return;
+            window_.toggleFullScreen();
+            damaged_ = true;
             return;
         case WindowCommand::Screenshot:
             if (!key.repeat) takeScreenshot();
@@ -160,6 +178,7 @@ void WindowFrontEnd::takeScreenshot() {
     try {
         const auto path = saveScreenshot(shot, std::filesystem::current_path());
         window_.setTitle(std::string(kTitle) + " - " + path.filename().string());
+        titleBack_ = now() + kShotTitleTime;
         std::fprintf(stderr, "wexhollow-window: screenshot %s\n", path.filename().c_str());
     } catch (const PngError& error) {
         std::fprintf(stderr, "wexhollow-window: no screenshot: %s\n", error.what());

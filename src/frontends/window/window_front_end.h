@@ -25,7 +25,8 @@ namespace wex {
 // was exposed or resized. Closing the window ends the program with status 0. The termination
 // signals are held in every thread but a watch of their own, which wakes the wait: there the
 // program ends with 128 plus the signal, so no save is cut short. F11 or Alt+Enter toggles
-// full screen, F12 writes a screenshot into the current directory.
+// full screen, F12 writes a screenshot into the current directory and names it in
+// the title for a few seconds.
 class WindowFrontEnd : public FrontEnd {
   public:
     explicit WindowFrontEnd(ScreenFonts fonts);
@@ -46,6 +47,7 @@ class WindowFrontEnd : public FrontEnd {
     void repaint();
     void takeScreenshot();
     void endOnSignal() const;
+    void plainTitle();
     std::optional<KeyPress> takeKey();
 
     ScreenFonts fonts_;
@@ -61,6 +63,8 @@ class WindowFrontEnd : public FrontEnd {
     std::uint64_t paintedRevision_ = 0;
     bool painted_ = false;
     bool damaged_ = false;
+    // When the title stops naming the last screenshot.
+    std::optional<MonoTime> titleBack_;
 };
 
 }  // namespace wex

@@ -13,8 +13,9 @@
 
 #include "core/program_end.h"
 #include "core/screen.h"
-#include "frontends/window/png_file.h"
+#include "frontends/pixels/screen_image.h"
 #include "frontends/window/console_fonts.h"
+#include "frontends/window/png_file.h"
 #include "support/temp_dir.h"
 
 namespace wex {
@@ -54,6 +55,40 @@ std::string describe(std::optional<KeyPress> key) {
     return "kind " + std::to_string(int(key->kind)) + " byte " + std::to_string(key->byte);
 }
 
+// The front end with a clock the test moves by hand.
+class HandClockFrontEnd : public WindowFrontEnd {
+  public:
+    using WindowFrontEnd::WindowFrontEnd;
+    MonoTime now() override { return clock; }
+    MonoTime clock{};
+};
+
+// The front end's only window.
+SDL_Window* theWindow() {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
+PixelSize sizeOf(SDL_Window* window) {
+    PixelSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return size;
+}
+
+PixelSize drawableOf(SDL_Window* window) {
+    PixelSize size;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &size.width, &size.height);
+    return size;
+}
+
+Screen screenIn(ScreenMode mode) {
+    Screen screen;
+    screen.setMode(mode);
+    for (const char c : std::string("MONEY: 50")) screen.putChar(static_cast<std::uint8_t>(c));
+    return screen;
+}
+
 class WindowFrontEndTest : public ::testing::Test {
   protected:
     WindowFrontEndTest() {
@@ -65,7 +100,7 @@ class WindowFrontEndTest : public ::testing::Test {
     }
 
     testing::TempDir dir;
-    std::optional<WindowFrontEnd> frontEnd;
+    std::optional<HandClockFrontEnd> frontEnd;
 };
 
 TEST_F(WindowFrontEndTest, ACharacterKeyCountsOnceAndEditingKeysComeFromKeyEvents) {
@@ -114,6 +149,61 @@ TEST_F(WindowFrontEndTest, FullScreenAndScreenshotKeysNeverReachTheGame) {
         for (int x = 0; x < shot.width(); ++x)
             ASSERT_EQ(shot.at(x, y), expected.at(x, y)) << x << "," << y;
     }
+}
+
+TEST_F(WindowFrontEndTest, TheWindowNeverGetsSmallerThanTheShownModeAtScaleOne) {
+    struct ModeCase {
+        ScreenMode mode;
+        PixelSize smallest;
+    };
+    // Mode 1's 320 x 200 pixels are shown at 4:3.
+    const ModeCase cases[] = {{ScreenMode::Mode12, {640, 480}},
+                              {ScreenMode::Mode1, {320, 240}},
+                              {ScreenMode::Start, {640, 400}},
+                              {ScreenMode::Mode12, {640, 480}}};
+    SDL_Window* window = theWindow();
+    ASSERT_NE(window, nullptr);
+    Screen screen;  // one screen that changes mode, as the console's does
+    for (const ModeCase& c : cases) {
+        screen.setMode(c.mode);
+        frontEnd->show(screen);
+        SDL_SetWindowSize(window, 100, 80);
+        EXPECT_EQ(sizeOf(window), c.smallest) << "mode " << int(c.mode);
+    }
+}
+
+TEST_F(WindowFrontEndTest, LeavingFullScreenGivesBackTheWindowsSizeAndPicture) {
+    const Screen screen = screenIn(ScreenMode::Mode12);
+    frontEnd->show(screen);
+    SDL_Window* window = theWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 700, 500);
+    const PixelSize before = sizeOf(window);
+    pushKeyDown(SDLK_F11);
+    EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+    pushKeyDown(SDLK_RETURN, KMOD_RALT);
+    EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
+    EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+    EXPECT_EQ(sizeOf(window), before);
+    EXPECT_EQ(drawableOf(window), before);
+}
+
+TEST_F(WindowFrontEndTest, TheTitleNamesAScreenshotForAFewSecondsOnly) {
+    const Screen screen = screenIn(ScreenMode::Mode12);
+    frontEnd->show(screen);
+    SDL_Window* window = theWindow();
+    ASSERT_NE(window, nullptr);
+    pushKeyDown(SDLK_F12);
+    EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Wexhollow - wexhollow-001.png");
+    // A wait that ends before the title's time leaves it; one that outlasts it puts it back.
+    frontEnd->clock += std::chrono::seconds(1);
+    EXPECT_EQ(describe(frontEnd->waitKey(frontEnd->clock)), "nothing");
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Wexhollow - wexhollow-001.png");
+    frontEnd->clock += std::chrono::seconds(10);
+    EXPECT_EQ(describe(frontEnd->waitKey(frontEnd->clock)), "nothing");
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Wexhollow");
 }
 
 TEST_F(WindowFrontEndTest, AWaitWhoseDeadlineHasPassedReturnsNothing) {
