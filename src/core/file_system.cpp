@@ -1,10 +1,17 @@
 #include "core/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+#if __has_include(<linux/fs.h>)
+#include <linux/fs.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "core/file_errors.h"
 
@@ -54,6 +61,44 @@ int FileSystem::flushDirectory() const {
     ::close(fd);
     errno = error;
     return result;
+}
+
+int FileSystem::link(int fd, const char* name) const {
+    const std::string opened = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != ENOENT) return -1;
+    // Without /proc the descriptor itself is linked, which some kernels allow only to root.
+    return ::linkat(fd, "", AT_FDCWD, name, AT_EMPTY_PATH);
+}
+
+int FileSystem::setOwner(int fd, uid_t owner, gid_t group) const {
+    return ::fchown(fd, owner, group);
+}
+
+int FileSystem::lock(int fd, int operation) const {
+    return ::flock(fd, operation);
+}
+
+int FileSystem::share(int to, int from) const {
+#ifdef FICLONE
+    return ::ioctl(to, FICLONE, from);
+#else
+    (void)to;
+    (void)from;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+int FileSystem::listNames(std::vector<std::string>& names) const {
+    DIR* directory = ::opendir(".");
+    if (directory == nullptr) return -1;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(directory);
+    return 0;
 }
 
 const FileSystem& systemFiles() {

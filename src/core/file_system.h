@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wex {
 
@@ -28,7 +29,21 @@ class FileSystem {
     virtual int remove(const char* name) const;
     // Makes a rename in the current directory durable.
     virtual int flushDirectory() const;
+    // Gives a file opened without a name (O_TMPFILE) the name.
+    virtual int link(int fd, const char* name) const;
+    virtual int setOwner(int fd, uid_t owner, gid_t group) const;
+    // flock(2): the operation is LOCK_EX, LOCK_NB, ...
+    virtual int lock(int fd, int operation) const;
+    // Makes the file `to` hold the bytes of `from`, sharing them on the disk (a reflink),
+    // so neither is read; fails where the file system cannot share.
+    virtual int share(int to, int from) const;
+    // The names in the current directory, "." and ".." left out.
+    virtual int listNames(std::vector<std::string>& names) const;
 };
+
+// An old save longer than this is never copied: the file system shares its bytes with the new
+// file, or the values are written into it in place.
+inline constexpr off_t kLargestCopiedFile = 64 * 1024;
 
 // The real system.
 const FileSystem& systemFiles();

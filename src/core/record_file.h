@@ -51,7 +51,9 @@ std::string hostFileName(std::string_view name);
 // Writes the numbers into records 1, 2, ... of the named file in one step: the
 // complete new content (the old file's bytes with those values replaced, or a new
 // file) goes to a temporary file beside it, is flushed and renamed over the name.
-// On failure the old file is untouched and ConsoleError says why.
+// On failure the old file is untouched and ConsoleError says why. An old file too
+// long to copy (unless the file system shares its bytes), or one in a directory
+// where no temporary file may be made, takes the values in place in one write.
 void replaceNumberRecords(std::string_view name, std::span<const float> values);
 
 }  // namespace wex

@@ -1,33 +1,26 @@
-// The save's safe write: the new content goes to a temporary file beside the old
-// one and is renamed over it, so a failure at any step leaves the old file whole.
+// The save's safe write: the new content goes to a temporary file beside the old one and is
+// renamed over it, so a failure at any step leaves the old file whole. Where no temporary file
+// can serve, the values go into the old file in place, as its record layout allows.
 #include <fcntl.h>
 
-#include <array>
 #include <cerrno>
-#include <climits>
 #include <optional>
-#include <random>
 
 #include "core/file_errors.h"
 #include "core/file_system.h"
 #include "core/record_file.h"
 #include "core/record_layout.h"
+#include "core/temporary_file.h"
 
 namespace wex {
 
 namespace {
 
-constexpr mode_t kNewFileMode = 0666;
 constexpr std::size_t kCopyChunk = 64 * 1024;
-constexpr int kTemporaryNameTries = 100;
-constexpr std::string_view kTemporaryMarker = ".tmp-";
-constexpr std::string_view kNameCharacters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kRandomPart = 6;
 
 struct ExistingFile {
     UniqueFd fd;
-    mode_t permissions = 0;
+    struct stat info {};
 };
 
 // Opened for writing too: a file we may not write is not replaced behind its back.
@@ -37,63 +30,10 @@ std::optional<ExistingFile> openExisting(const FileSystem& files, const std::str
     if (fd < 0 && errno == ENOENT) return std::nullopt;
     if (fd < 0) throwFileError(errno);
     ExistingFile existing{UniqueFd(files, fd)};
-    struct stat info {};
-    if (files.status(fd, info) != 0) throwFileError(errno);
-    if (!S_ISREG(info.st_mode)) throwFileMessage(kPathFileAccessError);
-    existing.permissions = info.st_mode & 07777;
+    if (files.status(fd, existing.info) != 0) throwFileError(errno);
+    if (!S_ISREG(existing.info.st_mode)) throwFileMessage(kPathFileAccessError);
     return existing;
 }
-
-// ".<name>.tmp-XXXXXX": hidden, and never ending the way a save name does.
-std::string temporaryName(std::string_view name, std::mt19937& random) {
-    const std::size_t room = NAME_MAX - 1 - kTemporaryMarker.size() - kRandomPart;
-    std::string temporary = "." + std::string(name.substr(0, room)) + std::string(kTemporaryMarker);
-    std::uniform_int_distribution<std::size_t> pick(0, kNameCharacters.size() - 1);
-    for (std::size_t i = 0; i < kRandomPart; ++i)
-        temporary.push_back(kNameCharacters[pick(random)]);
-    return temporary;
-}
-
-// A temporary file that is removed again unless it was renamed into place.
-class TemporaryFile {
-  public:
-    TemporaryFile(const FileSystem& files, std::string_view besideName) : files_(files) {
-        std::random_device seed;
-        std::mt19937 random(seed());
-        for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-            std::string candidate = temporaryName(besideName, random);
-            const int fd =
-                openRetrying(files, candidate.c_str(),
-                             O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-            if (fd >= 0) {
-                fd_ = UniqueFd(files, fd);
-                name_ = std::move(candidate);
-                return;
-            }
-            if (errno != EEXIST) throwFileError(errno);
-        }
-        throwFileError(EEXIST);
-    }
-    ~TemporaryFile() {
-        fd_.reset();
-        if (!name_.empty()) files_.remove(name_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int fd() const { return fd_.get(); }
-    void closeChecked() { fd_.closeChecked(); }
-
-    void renameTo(const std::string& name) {
-        if (files_.rename(name_.c_str(), name.c_str()) != 0) throwFileError(errno);
-        name_.clear();
-    }
-
-  private:
-    const FileSystem& files_;
-    UniqueFd fd_;
-    std::string name_;
-};
 
 std::size_t numberRecordsLength(std::size_t count) {
     if (count == 0) return 0;
@@ -120,8 +60,51 @@ void copyRest(const FileSystem& files, int from, int to, off_t offset) {
     }
 }
 
+// The new content in the temporary file: the head and the old tail copied, or for a large
+// old file its bytes shared by the file system with the head written over them. False when a
+// large file cannot be shared: copying it would cost as much as the file is long.
+bool fillTemporary(const FileSystem& files, const std::optional<ExistingFile>& existing, int to,
+                   const std::string& head) {
+    if (existing && existing->info.st_size > kLargestCopiedFile) {
+        if (files.share(to, existing->fd.get()) != 0) return false;
+        writeAll(files, to, 0, head);
+        return true;
+    }
+    writeAll(files, to, 0, head);
+    if (existing) copyRest(files, existing->fd.get(), to, static_cast<off_t>(head.size()));
+    return true;
+}
+
 void flushOrThrow(const FileSystem& files, int fd) {
     if (files.flush(fd) != 0) throwFileError(errno);
+}
+
+// An owner or group this process may not give away, or one its user namespace cannot name.
+bool isOwnershipRefused(int error) {
+    return error == EPERM || error == EINVAL;
+}
+
+// The old file's owner and group where the process may set them (else its group alone, one
+// the user belongs to), and its permission bits always, set last as a change of owner may
+// clear some.
+void keepOwnerAndMode(const FileSystem& files, int fd, const struct stat& old) {
+    if (files.setOwner(fd, old.st_uid, old.st_gid) != 0) {
+        if (!isOwnershipRefused(errno)) throwFileError(errno);
+        if (files.setOwner(fd, static_cast<uid_t>(-1), old.st_gid) != 0 &&
+            !isOwnershipRefused(errno)) {
+            throwFileError(errno);
+        }
+    }
+    if (files.setPermissions(fd, old.st_mode & 07777) != 0) throwFileError(errno);
+}
+
+// The values straight into the old file, in one write of the records' span: a killed process
+// leaves the file before or after that write, but a machine that stops in the middle of it
+// may leave part of it on the disk.
+void writeInPlace(const FileSystem& files, ExistingFile& existing, const std::string& head) {
+    writeAll(files, existing.fd.get(), 0, head);
+    flushOrThrow(files, existing.fd.get());
+    existing.fd.closeChecked();
 }
 
 }  // namespace
@@ -129,20 +112,20 @@ void flushOrThrow(const FileSystem& files, int fd) {
 void replaceNumberRecords(std::string_view name, std::span<const float> values,
                           const FileSystem& files) {
     const std::string fileName = hostFileName(name);
-    const std::optional<ExistingFile> existing = openExisting(files, fileName);
-
-    TemporaryFile temporary(files, fileName);
+    std::optional<ExistingFile> existing = openExisting(files, fileName);
+    removeStaleTemporaries(files, fileName);
     const std::string head = patchedHead(files, existing, values);
-    writeAll(files, temporary.fd(), 0, head);
-    if (existing) {
-        copyRest(files, existing->fd.get(), temporary.fd(), static_cast<off_t>(head.size()));
-        if (files.setPermissions(temporary.fd(), existing->permissions) != 0) {
-            throwFileError(errno);
-        }
+
+    std::optional<TemporaryFile> temporary = TemporaryFile::create(files, fileName);
+    if (!temporary && !existing) throwFileError(errno);
+    if (!temporary || !fillTemporary(files, existing, temporary->fd(), head)) {
+        temporary.reset();
+        writeInPlace(files, *existing, head);
+        return;
     }
-    flushOrThrow(files, temporary.fd());
-    temporary.closeChecked();
-    temporary.renameTo(fileName);
+    if (existing) keepOwnerAndMode(files, temporary->fd(), existing->info);
+    flushOrThrow(files, temporary->fd());
+    temporary->renameOver(fileName);
     // The new file is in place; a directory that cannot be synced at all (EINVAL) is no fault.
     if (files.flushDirectory() != 0 && errno != EINVAL) throwFileError(errno);
 }

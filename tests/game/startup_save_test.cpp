@@ -212,31 +212,32 @@ TEST(StartupSave, AFailedSaveShowsWhyAndTheGameGoesOn) {
     }
 }
 
-TEST(StartupSave, ASaveIntoAReadOnlyDirectoryKeepsTheOldFile) {
+// No temporary file can be made in a directory we may not write, so a save we may write takes
+// its values in place; a new name there is refused and the game goes on as it was.
+TEST(StartupSave, ASaveIntoAReadOnlyDirectoryGoesInPlaceAndANewNameIsRefused) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only directory";
     StartupRun run;
     startNewGame(run);
     const std::string old = recordFileBytes(std::array<float, 3>{9, 0, 0}) + "and the rest";
     writeFileBytes(run.file("ANN.DAT"), old);
+    std::filesystem::permissions(run.file("ANN.DAT"), std::filesystem::perms(0666));
     std::filesystem::permissions(run.h.dir.path(), std::filesystem::perms(0555));
     const GameState before = run.state;
 
-    run.keys.type("8\nann\n\n");
+    run.keys.type("8\nann\nn\n8\nnew\n\n");
     EXPECT_TRUE(playIn(run).scriptRanOut());
 
-    EXPECT_EQ(run.countInTranscript("What do you want to save it as? ann\nPermission denied\n\n\f"),
+    EXPECT_EQ(run.countInTranscript("Exit(y/n)?"), 1u) << run.transcript;
+    EXPECT_EQ(run.countInTranscript("What do you want to save it as? new\nPermission denied\n\n\f"),
               1u)
         << run.transcript;
-    EXPECT_EQ(run.countInTranscript("Exit(y/n)?"), 0u);
-    EXPECT_EQ(fileBytes(run.file("ANN.DAT")), old);
+    const std::string saved = fileBytes(run.file("ANN.DAT"));
+    EXPECT_EQ(saved.size(), kNewSaveFileLength);
+    EXPECT_EQ(recordsIn(saved), std::vector<float>(kNewGameRecords.begin(), kNewGameRecords.end()));
+    EXPECT_EQ(saved.substr(2 * kRecordLength + 4, 12), "and the rest");
     EXPECT_EQ(run.directoryNames(), std::vector<std::string>{"ANN.DAT"});
-    EXPECT_EQ(describe(run.state), [&] {
-        GameState expected = before;
-        expected.fileName = "ann";
-        expected.pauseAnswer = "";
-        expected.menuChoice = 8;
-        return describe(expected);
-    }());
+    EXPECT_EQ(savedNumbers(run.state), savedNumbers(before));
+    EXPECT_EQ(run.state.playerName, "Edna");
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ TEST(SaveFaults, ADirectoryThatCannotBeWrittenKeepsTheOldSaveAndTheGame) {
     if (mount) {
         mount->remountReadOnly();
     } else {
+        // A save that may be written takes its values in place even here (the startup tests
+        // show it), so this one may not be written either.
+        fs::permissions(place / "OLD.DAT", fs::perms(0444));
         fs::permissions(place, fs::perms(0555));
         if (geteuid() == 0) GTEST_SKIP() << "root without mounts writes into any directory";
     }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,8 +25,8 @@ const std::vector<float> kFirst(23, 1.0f);
 const std::vector<float> kSecond(23, 2.0f);
 
 // An older and longer save: its tail must survive every replacement.
-std::string olderSave() {
-    std::string bytes(3000, '\0');
+std::string olderSave(std::size_t length) {
+    std::string bytes(length, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 26);
     return bytes;
 }
@@ -69,6 +70,32 @@ class DyingFiles : public FileSystem {
         step();
         return FileSystem::flushDirectory();
     }
+    int remove(const char* name) const override {
+        step();
+        return FileSystem::remove(name);
+    }
+    int link(int fd, const char* name) const override {
+        step();
+        const int result = FileSystem::link(fd, name);
+        step();
+        return result;
+    }
+    int setOwner(int fd, uid_t owner, gid_t group) const override {
+        step();
+        return FileSystem::setOwner(fd, owner, group);
+    }
+    int lock(int fd, int operation) const override {
+        step();
+        return FileSystem::lock(fd, operation);
+    }
+    int share(int to, int from) const override {
+        step();
+        return FileSystem::share(to, from);
+    }
+    int listNames(std::vector<std::string>& names) const override {
+        step();
+        return FileSystem::listNames(names);
+    }
 
   private:
     void step() const {
@@ -93,19 +120,37 @@ class DyingFiles : public FileSystem {
     }
 }
 
-class KilledSaves : public ::testing::Test {
+// The old save is short enough to be copied into the new file, or so long that the values
+// go into it in place (where the file system cannot share its bytes).
+class KilledSaves : public ::testing::TestWithParam<std::size_t> {
   protected:
-    void SetUp() override {
-        writeFileBytes("SAVE.DAT", olderSave());
-        // The first save that completes writes the first content, so start from it.
-        writeFileBytes("SAVE.DAT", saveBytes(kFirst, olderSave()));
-    }
+    void SetUp() override { writeFileBytes("SAVE.DAT", first_); }
 
     // The save file must be one of the two complete contents.
     void expectWholeSave(int round) {
         const std::string now = fileBytes("SAVE.DAT");
         ASSERT_TRUE(now == first_ || now == second_)
             << "after kill " << round << " the save is " << now.size() << " bytes of neither";
+    }
+
+    // A death may leave one hidden temporary name at most: the next save removes it.
+    void expectAtMostOneTemporary(int round) {
+        ASSERT_LE(temporariesLeft(), 1u) << "after kill " << round;
+    }
+
+    // Once a save has gone through, no temporary name is left at all.
+    void expectNoTemporaryAfterASave() {
+        replaceNumberRecords("SAVE.DAT", kFirst);
+        EXPECT_EQ(temporariesLeft(), 0u);
+        EXPECT_EQ(fileBytes("SAVE.DAT"), first_);
+    }
+
+    static std::size_t temporariesLeft() {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(".")) {
+            if (entry.path().filename().string().starts_with(".SAVE.DAT.tmp-")) ++count;
+        }
+        return count;
     }
 
     void expectKilled(pid_t child, int round) {
@@ -116,12 +161,12 @@ class KilledSaves : public ::testing::Test {
     }
 
     Sandbox sandbox_;
-    const std::string first_ = saveBytes(kFirst, olderSave());
-    const std::string second_ = saveBytes(kSecond, olderSave());
+    const std::string first_ = saveBytes(kFirst, olderSave(GetParam()));
+    const std::string second_ = saveBytes(kSecond, olderSave(GetParam()));
     std::mt19937 random_{20240601};
 };
 
-TEST_F(KilledSaves, AtEveryStepOfASaveTheFileIsTheOldOrTheNewOneWhole) {
+TEST_P(KilledSaves, AtEveryStepOfASaveTheFileIsTheOldOrTheNewOneWhole) {
     // Two saves take well under this many calls, so some children finish a save and die in
     // the next one, and some die in the first.
     std::uniform_int_distribution<int> step(1, 60);
@@ -132,11 +177,13 @@ TEST_F(KilledSaves, AtEveryStepOfASaveTheFileIsTheOldOrTheNewOneWhole) {
         if (child == 0) saveForever(DyingFiles(dieAt), -1);
         expectKilled(child, round);
         expectWholeSave(round);
+        expectAtMostOneTemporary(round);
         if (HasFatalFailure()) return;
     }
+    expectNoTemporaryAfterASave();
 }
 
-TEST_F(KilledSaves, KilledFromOutsideMidSaveTheFileIsTheOldOrTheNewOneWhole) {
+TEST_P(KilledSaves, KilledFromOutsideMidSaveTheFileIsTheOldOrTheNewOneWhole) {
     std::uniform_int_distribution<int> savesBeforeKill(1, 4);
     for (int round = 0; round < kKills; ++round) {
         std::array<int, 2> ready{};
@@ -157,9 +204,16 @@ TEST_F(KilledSaves, KilledFromOutsideMidSaveTheFileIsTheOldOrTheNewOneWhole) {
         close(ready[0]);
         expectKilled(child, round);
         expectWholeSave(round);
+        expectAtMostOneTemporary(round);
         if (HasFatalFailure()) return;
     }
+    expectNoTemporaryAfterASave();
 }
+
+INSTANTIATE_TEST_SUITE_P(OldSaves, KilledSaves, ::testing::Values(3000, 2 * kLargestCopiedFile),
+                         [](const auto& info) {
+                             return info.param > kLargestCopiedFile ? "WrittenInPlace" : "Replaced";
+                         });
 
 }  // namespace
 }  // namespace wex::testing
