@@ -1,0 +1,147 @@
+// The real program as a text stream, signalled during its saves and run over the file-size
+// limit: a termination signal waits for the save's rename and ends the program with 128 plus
+// the signal, leaving the save whole and no other file; a save too big for the limit is
+// "Disk full" and the game goes on.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "hardening_run.h"
+#include "support/signalling_files.h"
+
+namespace wex::testing {
+namespace {
+
+// Through the intro, the title and the welcome to the menu of a new game for ANN.
+const std::string kToMenu = "\n\nN\nANN\n\n";
+const std::string kSave = "8\nann\nn\n";  // saved as ANN.DAT, and play on
+
+// The game in a child process, its input and output through pipes we hold.
+class StreamGame {
+  public:
+    explicit StreamGame(std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+        int in[2];
+        int out[2];
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            if (fileSizeLimit) {
+                const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            execl(WEXHOLLOW_PROGRAM, WEXHOLLOW_PROGRAM, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        input_ = in[1];
+        output_ = out[0];
+    }
+    ~StreamGame() {
+        if (input_ >= 0) close(input_);
+        if (output_ >= 0) close(output_);
+        if (pid_ > 0 && !ended_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    StreamGame(const StreamGame&) = delete;
+    StreamGame& operator=(const StreamGame&) = delete;
+
+    void type(const std::string& keys) {
+        ASSERT_EQ(write(input_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    }
+    void endInput() {
+        close(input_);
+        input_ = -1;
+    }
+    // Reads until the output holds the text count times, or ends.
+    void readUntil(const std::string& text, std::size_t count) {
+        while (occurrences(text) < count && readSome()) {
+        }
+    }
+    void signal(int number) { kill(pid_, number); }
+    // Reads to the end of the output: the exit status, or "signal N".
+    std::string end() {
+        while (readSome()) {
+        }
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        ended_ = true;
+        if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+        return "exit " + std::to_string(WEXITSTATUS(status));
+    }
+    const std::string& output() const { return text_; }
+    std::size_t occurrences(const std::string& text) const {
+        std::size_t n = 0;
+        for (auto at = text_.find(text); at != std::string::npos; at = text_.find(text, at + 1)) ++n;
+        return n;
+    }
+
+  private:
+    bool readSome() {
+        char buffer[4096];
+        const ssize_t n = read(output_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        text_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    bool ended_ = false;
+    std::string text_;
+};
+
+TEST(StreamSignalsDuringSaves, LeaveTheSaveWholeAndNoOtherFile) {
+    constexpr int kRounds = 25;  // of each signal: before, the first rounds already left a file
+    constexpr int kSaves = 12;
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<std::size_t> savesBeforeSignal(1, 5);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (int round = 0; round < kRounds; ++round) {
+            Sandbox sandbox;
+            StreamGame game;
+            std::string keys = kToMenu;
+            for (int i = 0; i < kSaves; ++i) keys += kSave;
+            game.type(keys);  // the input stays open: the game then waits, whatever its speed
+            game.readUntil("Exit(y/n)?", savesBeforeSignal(random));
+            game.signal(signal);
+            const std::string how = game.end();
+            EXPECT_EQ(namesHere(), std::vector<std::string>{"ANN.DAT"}) << "round " << round;
+            EXPECT_EQ(savedValues(fileBytes("ANN.DAT")).size(), 23u) << "round " << round;
+            EXPECT_EQ(how, "exit " + std::to_string(128 + signal)) << "round " << round;
+            if (HasFailure()) return;
+        }
+    }
+}
+
+TEST(StreamFileSizeLimit, ASaveOverItIsDiskFullAndTheGameGoesOn) {
+    Sandbox sandbox;
+    StreamGame game(2048);  // the save is 2820 bytes
+    game.type(kToMenu + "8\nann\n\n1\n");
+    game.endInput();
+    EXPECT_EQ(game.end(), "exit 0");  // the end of the input, not SIGXFSZ
+    const std::string& shown = game.output();
+    const auto full = shown.find("What do you want to save it as? ann\nDisk full\n");
+    ASSERT_NE(full, std::string::npos) << shown;
+    EXPECT_NE(shown.find("GRANNY'S STATUS", shown.find("WHAT DO YOU WANT TO DO? 1", full)),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(namesHere(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace wex::testing
