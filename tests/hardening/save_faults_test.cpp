@@ -1,6 +1,8 @@
 // A save that cannot be written must leave the old file whole and the game going, with the
 // grandmother exactly as she was: the player reads why and plays on.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -147,6 +149,43 @@ TEST(SaveFaults, AFullDiskKeepsTheOldSaveAndTheNextSaveWorksOnceThereIsRoom) {
     EXPECT_TRUE(fileBytes("OLD.DAT") == saveBytes(before, old));
     EXPECT_EQ(namesHere(), std::vector<std::string>{"OLD.DAT"});
     fs::current_path(sandbox.game());
+}
+
+// A save over a sparse 2 GiB file: once the whole file was copied, holes and all, and the game
+// stood still while 2 GiB went to the disk. Now the values go in and the holes stay.
+TEST(SaveFaults, ALongSparseOldSaveIsSavedWithoutCopyingIt) {
+    Sandbox sandbox;
+    constexpr off_t kLength = off_t{2} << 30;
+    const std::string tail = "the last bytes of a long save";
+    {
+        const int fd = ::open("BIG.DAT", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, kLength), 0);
+        ASSERT_EQ(pwrite(fd, tail.data(), tail.size(), kLength - off_t(tail.size())),
+                  ssize_t(tail.size()));
+        ::close(fd);
+    }
+
+    GameRun run;
+    startPlayedGame(run);
+    const auto before = saveRecords(run.state);
+    EXPECT_TRUE(saveAs(run, {"big"}).scriptRanOut());
+
+    EXPECT_EQ(run.count("Exit(y/n)?"), 1u) << run.transcript;
+    struct stat info {};
+    ASSERT_EQ(::stat("BIG.DAT", &info), 0);
+    EXPECT_EQ(info.st_size, kLength);
+    EXPECT_LT(info.st_blocks * 512, 1 << 20);
+    const int fd = ::open("BIG.DAT", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::string head(saveBytes(before).size(), '\0');
+    EXPECT_EQ(pread(fd, head.data(), head.size(), 0), ssize_t(head.size()));
+    std::string end(tail.size(), '\0');
+    EXPECT_EQ(pread(fd, end.data(), end.size(), kLength - off_t(tail.size())), ssize_t(end.size()));
+    ::close(fd);
+    EXPECT_EQ(head, saveBytes(before));
+    EXPECT_EQ(end, tail);
+    EXPECT_EQ(namesHere(), std::vector<std::string>{"BIG.DAT"});
 }
 
 }  // namespace
