@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "hardening_run.h"
-#include "support/signalling_files.h"
+#include "support/signalled_save.h"
 
 namespace wex::testing {
 namespace {

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/file_system.h"
+#include "support/child_process.h"
 #include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace wex::testing {
 
@@ -52,6 +56,23 @@ inline std::vector<float> savedValues(const std::string& bytes) {
 inline void saveWhileSignalled(int signal, std::string& report) {
     replaceNumberRecords("ANN.DAT", numberedValues(), SignallingFiles(signal));
     if (savedValues(fileBytes("ANN.DAT")) != numberedValues()) report += "the save is not whole; ";
+}
+
+// For each of a few termination signals, in a child process of its own: play builds a front
+// end, saves with saveWhileSignalled and waits for a key. The save must be whole with no other
+// file beside it, and the wait must end the program through ProgramEnd with 128 + the signal.
+inline void expectSignalsToWaitForTheSave(
+    const std::function<void(int signal, std::string& report)>& play) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGRTMIN}) {
+        TempDir dir;
+        const auto end = runInChild([&](std::string& report) {
+            play(signal, report);
+            report += "the wait went on; ";
+        });
+        EXPECT_EQ(end.report, "") << signal;
+        EXPECT_EQ(end.how, "exit " + std::to_string(128 + signal)) << signal;
+        EXPECT_EQ(namesHere(), std::vector<std::string>{"ANN.DAT"}) << signal;
+    }
 }
 
 }  // namespace wex::testing
