@@ -42,6 +42,7 @@ send_text "ann"
 send Enter
 wait_for_text "Disk full"
 send Enter
+wait_for_no_text "Disk full"
 wait_for_text "WHAT DO YOU WANT TO DO?"
 send_text "1"
 send Enter
