@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "core/program_end.h"
+
 namespace wex {
 
 namespace {
@@ -81,6 +83,10 @@ ProgramSignals::~ProgramSignals() {
 
 int ProgramSignals::terminationSignal() const {
     return gTerminationSignal.load();
+}
+
+void ProgramSignals::endOnTermination() const {
+    if (const int signal = terminationSignal()) throw ProgramEnd{128 + signal};
 }
 
 void ProgramSignals::takeThreadPending() const {

@@ -34,6 +34,8 @@ class ProgramSignals {
 
     // The termination signal that arrived, 0 while none has.
     int terminationSignal() const;
+    // Once one has arrived, ends the program: throws ProgramEnd with 128 + the signal.
+    void endOnTermination() const;
     // For a thread that takes the held signals itself (termination_watch.h).
     static void noteTermination(int signal);
     // Notes a held signal sent to the calling thread alone (a raise, a broken pipe), which no

@@ -21,7 +21,7 @@ void StreamFrontEnd::show(const Screen& screen) {
 void StreamFrontEnd::writeAll(const std::string& text) {
     std::size_t written = 0;
     while (written < text.size()) {
-        endOnSignal();
+        signals_.endOnTermination();
         const WaitOutcome room = waitForOutput(outputFd_, signals_.waitMask());
         if (room == WaitOutcome::Interrupted) continue;
         if (room == WaitOutcome::HungUp) endWithoutReader();
@@ -42,13 +42,9 @@ void StreamFrontEnd::endWithoutReader() const {
     throw ProgramEnd{kStatusFatal};
 }
 
-void StreamFrontEnd::endOnSignal() const {
-    if (const int signal = signals_.terminationSignal()) throw ProgramEnd{128 + signal};
-}
-
 std::optional<KeyPress> StreamFrontEnd::waitKey(std::optional<MonoTime> deadline) {
     while (keys_.empty()) {
-        endOnSignal();
+        signals_.endOnTermination();
         if (inputEnded_) throw ProgramEnd{kStatusNormal};
         const WaitOutcome outcome = waitForInput(inputFd_, deadline, now(), signals_.waitMask());
         if (outcome == WaitOutcome::TimedOut) return std::nullopt;

@@ -33,7 +33,6 @@ class StreamFrontEnd : public FrontEnd {
     // Reads what the input has; false at its end.
     bool readMore();
     void writeAll(const std::string& text);
-    void endOnSignal() const;
     [[noreturn]] void endWithoutReader() const;
 
     ProgramSignals signals_;

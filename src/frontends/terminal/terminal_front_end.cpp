@@ -63,7 +63,7 @@ KeyPress TerminalFrontEnd::takeKey() {
 }
 
 std::optional<KeyPress> TerminalFrontEnd::pollKey() {
-    endOnSignal();
+    signals_.endOnTermination();
     readAvailableKeys();
     if (tooSmall() || keys_.empty()) return std::nullopt;
     return takeKey();
@@ -71,7 +71,7 @@ std::optional<KeyPress> TerminalFrontEnd::pollKey() {
 
 std::optional<KeyPress> TerminalFrontEnd::waitKey(std::optional<MonoTime> deadline) {
     for (;;) {
-        endOnSignal();
+        signals_.endOnTermination();
         const bool held = tooSmall();
         if (!held && !keys_.empty()) return takeKey();
         const MonoTime before = now();
@@ -93,10 +93,6 @@ std::optional<KeyPress> TerminalFrontEnd::waitKey(std::optional<MonoTime> deadli
                 break;
         }
     }
-}
-
-void TerminalFrontEnd::endOnSignal() const {
-    if (const int signal = signals_.terminationSignal()) throw ProgramEnd{128 + signal};
 }
 
 void TerminalFrontEnd::endOnHangUp() const {

@@ -15,8 +15,9 @@ namespace wex {
 //
 // Every wait blocks in the kernel until a key, the deadline or a signal. The termination
 // signals arrive only there: one, or a hang-up, ends the program by throwing ProgramEnd, so
-// the destructor always puts the terminal back and no save is cut short. While the terminal is smaller than the screen it holds the game: keys
-// are kept for later and a timed wait does not run down.
+// the destructor always puts the terminal back and no save is cut short. While the terminal
+// is smaller than the screen it holds the game: keys are kept for later and a timed wait does
+// not run down.
 class TerminalFrontEnd : public FrontEnd {
   public:
     TerminalFrontEnd();
@@ -34,7 +35,6 @@ class TerminalFrontEnd : public FrontEnd {
     void repaint();
     bool tooSmall() const;
     KeyPress takeKey();
-    void endOnSignal() const;
     [[noreturn]] void endOnHangUp() const;
 
     // Before the session: curses must see our handlers in place. The resize is held for the

@@ -189,7 +189,7 @@ void WindowFrontEnd::takeScreenshot() {
 
 void WindowFrontEnd::endOnSignal() const {
     signals_.takeThreadPending();
-    if (const int signal = signals_.terminationSignal()) throw ProgramEnd{128 + signal};
+    signals_.endOnTermination();
 }
 
 MonoTime WindowFrontEnd::now() {
