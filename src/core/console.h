@@ -83,6 +83,7 @@ private:
     std::string readLine(std::string_view prompt, PromptKind kind);
     std::string editLine();
     KeyPress nextInputKey();
+    KeyPress nextLineKey(std::string_view lineSoFar);
     void moveKeysAlreadyPressedToQueue();
     std::optional<KeyPress> waitForKey(std::optional<MonoTime> deadline);
     RecordFile& openFile();

@@ -76,6 +76,19 @@ KeyPress Console::nextInputKey() {
     }
 }
 
+// The next key of a line input. Should the program end while the line waits (the input ran
+// out, a signal), the output still gets the line as it stood.
+KeyPress Console::nextLineKey(std::string_view lineSoFar) {
+    try {
+        return nextInputKey();
+    } catch (const ProgramEnd&) {
+        screen_.recordOutput(lineSoFar);
+        frontEnd_.show(screen_);
+        screen_.clearOutput();
+        throw;
+    }
+}
+
 void Console::pauseFor(int seconds) {
     moveKeysAlreadyPressedToQueue();
     std::optional<MonoTime> deadline;
@@ -84,7 +97,8 @@ void Console::pauseFor(int seconds) {
     if (key && key->queuesSomething()) keys_.push(*key);
 }
 
-// Edits one line at the cursor until Enter; Ctrl+C ends the program.
+// Edits one line at the cursor until Enter; Ctrl+C ends the program. The screen's output
+// gets the line once it is done, as it stands, not each key that edited it.
 std::string Console::editLine() {
     const LinePlacement place(screen_);
     std::string line;
@@ -106,11 +120,11 @@ std::string Console::editLine() {
 
     screen_.setCursorVisible(true);
     for (;;) {
-        const KeyPress key = nextInputKey();
+        const KeyPress key = nextLineKey(line);
         switch (key.kind) {
             case KeyKind::Character:
                 if (isPrintable(key.byte) && line.size() < kLongestLine) {
-                    screen_.putChar(key.byte);
+                    screen_.putEchoChar(key.byte);
                     line.push_back(static_cast<char>(key.byte));
                 }
                 break;
@@ -122,10 +136,12 @@ std::string Console::editLine() {
                 break;
             case KeyKind::Enter:
                 screen_.setCursorVisible(false);
+                screen_.recordOutput(line);
                 screen_.endLine();
                 return line;
             case KeyKind::Break:
                 screen_.setCursorVisible(false);
+                screen_.recordOutput(line);
                 writeRaw("*Break*");
                 finishFatalReport(kStatusBreak);
             case KeyKind::Other:

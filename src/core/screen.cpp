@@ -90,9 +90,19 @@ void Screen::putText(std::string_view text) {
     }
 }
 
+void Screen::putEchoChar(std::uint8_t byte) {
+    if (cursorColumn_ > columns()) nextRow();
+    setCell(cursorRow_, cursorColumn_, Cell{byte, textColour_});
+    ++cursorColumn_;
+}
+
 void Screen::endLine() {
-    cursorColumn_ = 1;
     output_.push_back('\n');
+    nextRow();
+}
+
+void Screen::nextRow() {
+    cursorColumn_ = 1;
     if (cursorRow_ == rows()) {
         scrollUp();
     } else {

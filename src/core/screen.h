@@ -77,6 +77,10 @@ public:
     void putText(std::string_view text);
     // Cursor to column 1 of the next row; below the last row the screen scrolls.
     void endLine();
+    // A line input's echo: written as putChar writes, but kept out of output(), which is
+    // given the answer as accepted instead (recordOutput), edits done.
+    void putEchoChar(std::uint8_t byte);
+    void recordOutput(std::string_view text) { output_.append(text); }
 
     const Cell& cell(int row, int column) const;
     // Every cell, row after row.
@@ -114,6 +118,7 @@ public:
 
 private:
     void scrollUp();
+    void nextRow();
     void fillWithBlanks(std::size_t count);
     void hideGraphicsUnder(int row, int column);
     void touch() { ++revision_; }

@@ -172,3 +172,53 @@ TEST_F(ConsoleInputTest, EndProgramEndsQuietlyWithStatusZero) {
 
 }  // namespace
 }  // namespace wex
+
+namespace wex {
+namespace {
+
+// What a text stream writes: the screen's output at each wait, put together, and what is
+// still to go at the next.
+struct OutputRun {
+    OutputRun() {
+        h.keys.onShow([this](const Screen& screen) { shown += screen.output(); });
+    }
+    std::string output() const { return shown + h.console.screen().output(); }
+    testing::ConsoleHarness h;
+    std::string shown;
+};
+
+TEST(ConsoleOutput, GivesEachAnswerAsAcceptedNotTheKeysThatEditedIt) {
+    struct Case {
+        const char* what;
+        std::string keys;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"plain", "abc\n", "abc"},
+        {"a Backspace", "ab\bc\n", "ac"},
+        {"Backspace on an empty line", "\b\ba\n", "a"},
+        {"Escape",
+         "xyz\x1b"
+         "ac\n",
+         "ac"},
+        {"everything erased", "ab\b\b\n", ""},
+    };
+    for (const auto& c : cases) {
+        OutputRun run;
+        run.h.keys.type(c.keys);
+        EXPECT_EQ(run.h.console.readText("NAME"), c.answer) << c.what;
+        EXPECT_EQ(run.output(), "NAME" + c.answer + "\n") << c.what;
+    }
+}
+
+TEST(ConsoleOutput, ABreakShowsTheLineAsItStood) {
+    OutputRun run;
+    run.h.keys.setRedirected(true);
+    run.h.keys.type("ab\bc\x03");
+    const auto end = run.h.run([&] { run.h.console.readText("NAME", PromptKind::Question); });
+    EXPECT_EQ(end.status, kStatusBreak);
+    EXPECT_TRUE(run.output().starts_with("NAME? ac*Break*")) << run.output();
+}
+
+}  // namespace
+}  // namespace wex

@@ -101,7 +101,7 @@ TEST_F(OutingsMiniMartTest, ADollarShortIsRefusedWithoutAPause) {
             << good.choice;
         ASSERT_EQ(outing.prompts.size(), 5u) << good.choice;
         // Printed, and wiped at once by the menu's clear.
-        EXPECT_TRUE(outing.prompts[3].output.starts_with("\nDONT HAVE ENOUGH\n\f"))
+        EXPECT_TRUE(outing.prompts[3].output.starts_with("3\nDONT HAVE ENOUGH\n\f"))
             << good.choice << ": " << outing.prompts[3].output;
         EXPECT_EQ(outing.prompts[3].rowTrimmed(13), "") << good.choice;
         EXPECT_EQ(state.money, 3 * good.unitPrice - 1) << good.choice;

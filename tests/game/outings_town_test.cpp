@@ -173,7 +173,7 @@ TEST_F(OutingsTownTest, TheLowHealthMessageIsWipedAtOnceByTheTownMenu) {
     const Outing outing = goToTownAnswering({"4", "5"});
     ASSERT_EQ(outing.prompts.size(), 2u);
     EXPECT_TRUE(outing.prompts[1].output.starts_with(
-        "\n\fYOUR HEALTH IS LOW, MAYBE YOU SHOULD GET BETTER FIRST\n\f"))
+        "4\n\fYOUR HEALTH IS LOW, MAYBE YOU SHOULD GET BETTER FIRST\n\f"))
         << outing.prompts[1].output;
 }
 

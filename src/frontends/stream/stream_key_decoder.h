@@ -4,26 +4,27 @@
 #include <deque>
 
 #include "core/key_press.h"
+#include "core/typed_keys.h"
+#include "core/utf8.h"
 
 namespace wex {
 
 // Turns the UTF-8 bytes of a text stream into key presses: a line end is Enter (a CR LF pair
-// is one), Backspace and DEL erase, ESC is Escape, Ctrl+C is Break, and a character that code
-// page 437 has is its byte. Anything else, a malformed sequence included, is a key that
-// queues nothing.
+// is one), Backspace and DEL erase, ESC is Escape, Ctrl+C is Break, an escape sequence is one
+// key, and a character that code page 437 has is its byte. Anything else, a malformed
+// sequence included, is a key that queues nothing. A stream has no timing: an ESC waits for
+// the byte after it, or the end of the input, to tell Escape from a sequence.
 class StreamKeyDecoder {
   public:
     void feed(std::uint8_t byte, std::deque<KeyPress>& keys);
-    // The end of the input: a sequence cut short is one refused key.
+    // The end of the input: a sequence cut short is one refused key, a last ESC is Escape.
     void finish(std::deque<KeyPress>& keys);
 
   private:
-    void emitCharacter(char32_t character, std::deque<KeyPress>& keys);
-    void startSequence(std::uint8_t byte, std::deque<KeyPress>& keys);
+    void takeCharacter(char32_t character, std::deque<KeyPress>& keys);
 
-    char32_t partial_ = 0;
-    char32_t smallest_ = 0;  // the least value of this length: shorter forms are refused
-    int continuationsLeft_ = 0;
+    Utf8Decoder utf8_;
+    TypedKeyReader reader_;
     bool afterCarriageReturn_ = false;
 };
 

@@ -67,6 +67,33 @@ std::string capability(const char* name) {
     return text;
 }
 
+bool keyCodeTaken(int code) {
+    if (has_key(code)) return true;
+    char* bound = keybound(code, 0);
+    std::free(bound);
+    return bound != nullptr;
+}
+
+// The first key code after this one that neither curses nor the terminal type uses.
+int freeKeyCode(int after) {
+    int code = after + 1;
+    while (keyCodeTaken(code)) ++code;
+    return code;
+}
+
+// Terminal types name the keypad's keys differently (xterm's "ka1" is keypad 7, the VT100's
+// is keypad 1; tmux's names none), so each sequence is given a code of its own here.
+std::vector<KeypadCode> defineApplicationKeypad() {
+    std::vector<KeypadCode> codes;
+    int code = KEY_MAX;
+    for (const KeypadKey& key : applicationKeypad()) {
+        code = freeKeyCode(code);
+        const std::string sequence = std::string("\x1BO") + key.final;
+        if (define_key(sequence.c_str(), code) == OK) codes.push_back({code, key.press});
+    }
+    return codes;
+}
+
 }  // namespace
 
 void CursesSession::ScreenRelease::operator()(SCREEN* screen) const {
@@ -84,6 +111,7 @@ CursesSession::CursesSession(CrashReset& crashReset)
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    keypadCodes_ = defineApplicationKeypad();
     nodelay(stdscr, TRUE);
     intrflush(stdscr, FALSE);
     // An update is a few hundred bytes: it goes out whole, in one write, with no look at the
@@ -93,11 +121,18 @@ CursesSession::CursesSession(CrashReset& crashReset)
     if (has_colors() && start_color() == OK) depth_ = colourDepthFor(COLORS);
     curs_set(0);
     style_ = graphicsStyleFor(environment("TERM"));
+    alternateScreen_ = !capability("smcup").empty() && !capability("rmcup").empty();
     armCrashReset();
 }
 
 CursesSession::~CursesSession() {
+    end();
+}
+
+void CursesSession::end() {
+    if (!screen_) return;
     crashReset_.disarm();
+    screen_.reset();
 }
 
 // What endwin would send, ready for a crash handler that may call nothing but write.

@@ -2,56 +2,25 @@
 
 #include <curses.h>
 
-#include "core/cp437.h"
-
 namespace wex {
 
-namespace {
-
-constexpr int kCtrlC = 0x03;
-constexpr int kCtrlH = 0x08;
-constexpr int kEscape = 0x1B;
-constexpr int kDelete = 0x7F;
-
-std::optional<KeyPress> keyFromCode(int code) {
-    switch (code) {
-        case KEY_RESIZE:
-            return std::nullopt;
-        case KEY_ENTER:
-            return KeyPress::enter();
-        case KEY_BACKSPACE:
-            return KeyPress::backspace();
-        default:
-            return KeyPress::other();
+void CursesKeyReader::take(CursesInput input, std::deque<KeyPress>& keys) {
+    if (!input.isKeyCode) {
+        // No character is negative; should one come, it is refused like any unknown one.
+        characters_.take(input.value >= 0 ? static_cast<char32_t>(input.value) : U'\uFFFD', keys);
+        return;
     }
+    characters_.flush(keys);
+    keys.push_back(keyForCode(input.value));
 }
 
-KeyPress keyFromCharacter(int character) {
-    switch (character) {
-        case '\r':
-        case '\n':
-            return KeyPress::enter();
-        case kCtrlH:
-        case kDelete:
-            return KeyPress::backspace();
-        case kEscape:
-            return KeyPress::escape();
-        case kCtrlC:
-            return KeyPress::ctrlBreak();
-        default:
-            break;
-    }
-    if (character < 0) return KeyPress::other();
-    if (const auto byte = unicodeToCp437(static_cast<char32_t>(character))) {
-        return KeyPress::character(*byte);
+KeyPress CursesKeyReader::keyForCode(int code) const {
+    if (code == KEY_ENTER) return KeyPress::enter();
+    if (code == KEY_BACKSPACE) return KeyPress::backspace();
+    for (const KeypadCode& key : keypad_) {
+        if (key.code == code) return key.press;
     }
     return KeyPress::other();
-}
-
-}  // namespace
-
-std::optional<KeyPress> keyFromCurses(CursesInput input) {
-    return input.isKeyCode ? keyFromCode(input.value) : keyFromCharacter(input.value);
 }
 
 }  // namespace wex

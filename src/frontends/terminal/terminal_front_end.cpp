@@ -3,19 +3,32 @@
 #include <curses.h>
 #include <signal.h>
 
+#include <cstdio>
+
 #include "core/program_end.h"
 #include "frontends/posix/descriptor_wait.h"
 #include "frontends/posix/system_time.h"
-#include "frontends/terminal/key_translation.h"
+#include "frontends/terminal/closing_text.h"
 
 namespace wex {
 
 TerminalFrontEnd::TerminalFrontEnd()
-    : session_(crashReset_), painter_(session_.depth(), session_.style()) {}
+    : session_(crashReset_),
+      painter_(session_.depth(), session_.style()),
+      keyReader_(session_.keypadCodes()) {}
+
+TerminalFrontEnd::~TerminalFrontEnd() {
+    session_.end();
+    // Without a screen of its own the game's last screen is still there as it was.
+    if (!session_.hasAlternateScreen() || closingText_.empty()) return;
+    std::fwrite(closingText_.data(), 1, closingText_.size(), stdout);
+    std::fflush(stdout);
+}
 
 void TerminalFrontEnd::show(const Screen& screen) {
     shown_ = &screen;
     if (painted_ && paintedRevision_ == screen.revision()) return;
+    closingText_ = closingText(screen);
     repaint();
 }
 
@@ -49,10 +62,12 @@ bool TerminalFrontEnd::readAvailableKeys() {
             painter_.forgetPainted();
             painted_ = false;
             repaint();
-        } else if (const auto key = keyFromCurses(read)) {
-            keys_.push_back(*key);
+        } else {
+            keyReader_.take(read, keys_);
         }
     }
+    // curses has waited out its escape delay: an ESC on its own now is the Escape key.
+    keyReader_.flush(keys_);
     return arrived;
 }
 

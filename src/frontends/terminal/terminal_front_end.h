@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "core/front_end.h"
 #include "frontends/posix/crash_reset.h"
 #include "frontends/posix/program_signals.h"
 #include "frontends/terminal/curses_session.h"
+#include "frontends/terminal/key_translation.h"
 #include "frontends/terminal/screen_painter.h"
 
 namespace wex {
@@ -17,10 +19,14 @@ namespace wex {
 // signals arrive only there: one, or a hang-up, ends the program by throwing ProgramEnd, so
 // the destructor always puts the terminal back and no save is cut short. While the terminal
 // is smaller than the screen it holds the game: keys are kept for later and a timed wait does
-// not run down.
+// not run down. Once the game's own screen is gone, the shell's screen gets the last one's
+// text, so the ending or a fatal report stays readable.
 class TerminalFrontEnd : public FrontEnd {
   public:
     TerminalFrontEnd();
+    ~TerminalFrontEnd() override;
+    TerminalFrontEnd(const TerminalFrontEnd&) = delete;
+    TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
 
     void show(const Screen& screen) override;
     std::optional<KeyPress> pollKey() override;
@@ -43,7 +49,9 @@ class TerminalFrontEnd : public FrontEnd {
     CrashReset crashReset_;
     CursesSession session_;
     ScreenPainter painter_;
+    CursesKeyReader keyReader_;
     std::deque<KeyPress> keys_;
+    std::string closingText_;  // the text of the screen last shown, for the shell to keep
     // The console's screen, which stays still while the console waits; kept to redraw it
     // after a resize.
     const Screen* shown_ = nullptr;

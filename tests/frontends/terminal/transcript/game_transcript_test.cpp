@@ -146,5 +146,32 @@ TEST(StreamTranscript, AShortGameIsExactlyWhatTheGamePrints) {
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "T.DAT"), 2820u);
 }
 
+// Keys that edit or only move at the name prompt: the transcript shows the name accepted.
+TEST(StreamTranscript, TheNamePromptShowsTheNameAsAccepted) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"an arrow's sequence", "ab\x1B[Acd", "abcd"},
+        {"a Backspace", "ab\bc", "ac"},
+        {"a DEL and Escape",
+         "xy\x7F\x1B"
+         "ann",
+         "ann"},
+        {"keypad digits in application mode", "\x1BOq\x1BOr", "12"},
+    };
+    for (const auto& c : cases) {
+        testing::TempDir dir;
+        const auto run = testing::runWithInput(WEXHOLLOW_PROGRAM, "\n\nN\n" + c.typed + "\n");
+        EXPECT_EQ(run.status, 0) << c.what;
+        EXPECT_NE(
+            run.output.find("\nAlright, whats your name?" + c.name + "\n" + c.name + " ? Kinda"),
+            std::string::npos)
+            << c.what << ": " << run.output;
+    }
+}
+
 }  // namespace
 }  // namespace wex

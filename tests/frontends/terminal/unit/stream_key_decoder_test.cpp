@@ -43,17 +43,34 @@ TEST(StreamKeyDecoder, TurnsBytesIntoKeys) {
          "\xC3"
          "a",
          {kRefused, ch('a')}},
-        {"overlong form", "\xC1\x81", {kRefused}},
+        {"overlong form: each byte refused", "\xC1\x81", {kRefused, kRefused}},
         {"stray continuation byte", "\x80z", {kRefused, ch('z')}},
         {"impossible lead byte", "\xFF", {kRefused}},
-        {"a surrogate", "\xED\xA0\x80", {kRefused}},
+        {"a surrogate: each byte refused", "\xED\xA0\x80", {kRefused, kRefused, kRefused}},
         {"DEL and BS erase", "\x7F\x08", {KeyPress::backspace(), KeyPress::backspace()}},
         {"ESC", "\x1B", {KeyPress::escape()}},
         {"Ctrl+C", "\x03", {KeyPress::ctrlBreak()}},
         {"tab and other controls", "\t\x01", {kRefused, kRefused}},
         {"the end in mid-sequence", "\xE2\x95", {kRefused}},
+        {"an arrow at a name", "ab\x1B[Acd", {ch('a'), ch('b'), kRefused, ch('c'), ch('d')}},
+        {"keypad 1 and Enter in application mode", "\x1BOq\x1BOM", {ch('1'), kEnter}},
+        {"Escape before a letter", "\x1Bx", {KeyPress::escape(), ch('x')}},
+        {"a sequence broken off by a letter", "\x1B[\xC3\xA9", {kRefused, ch(0x82)}},
+        {"a broken UTF-8 sequence ends an ESC",
+         "\x1B\xC3x",
+         {KeyPress::escape(), kRefused, ch('x')}},
     };
     for (const auto& c : cases) EXPECT_EQ(decode(c.bytes), c.expected) << c.what;
+}
+
+TEST(StreamKeyDecoder, AnEscapeWaitsForTheByteAfterIt) {
+    StreamKeyDecoder decoder;
+    std::deque<KeyPress> keys;
+    decoder.feed(0x1B, keys);
+    EXPECT_TRUE(keys.empty());
+    decoder.feed('[', keys);
+    decoder.feed('B', keys);
+    EXPECT_EQ(std::vector<KeyPress>(keys.begin(), keys.end()), std::vector<KeyPress>{kRefused});
 }
 
 TEST(StreamKeyDecoder, ASequenceMaySpanTwoReads) {

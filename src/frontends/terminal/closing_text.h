@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace wex {
+
+class Screen;
+
+// The screen's text as the shell is to keep it once the game's own screen is gone: each row
+// in UTF-8 without its trailing blanks, a newline after each, the blank rows at the bottom
+// left out. Pixels are not text and are left out too.
+std::string closingText(const Screen& screen);
+
+}  // namespace wex
