@@ -27,6 +27,7 @@ RecordFile& Console::openFile() {
 
 void Console::openRecordFile(std::string_view name) {
     file_.reset();
+    frontEnd_.recordFileOpening(name);
     file_ = reportingFailures(*this, [&] { return std::make_unique<RecordFile>(name); });
 }
 

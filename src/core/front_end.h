@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "core/key_press.h"
 
@@ -43,6 +44,11 @@ public:
     // True when the keyboard or the screen is not interactive (a pipe, a file):
     // the fatal report then skips its key wait.
     virtual bool redirected() const = 0;
+
+    // The console is about to open the record file of this name (as the game spells it) in
+    // the current directory. A recording keeps the file's bytes as they are now; others
+    // need not care.
+    virtual void recordFileOpening(std::string_view /*name*/) {}
 };
 
 }  // namespace wex

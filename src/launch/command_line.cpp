@@ -22,6 +22,9 @@ enum OptionId : int {
     kSeed,
     kDirectory,
     kUserDirectory,
+    kRecord,
+    kReplay,
+    kSpeed,
 };
 
 struct OptionSpec {
@@ -42,6 +45,11 @@ constexpr std::array kOptions{
                "keep the game's files (saves, the unlock file) in DIR"},
     OptionSpec{"user-dir", false, kUserDirectory, false, "",
                "keep them in $XDG_DATA_HOME/wexhollow, made on first use"},
+    OptionSpec{"record", true, kRecord, false, "FILE", "write a recording of the game to FILE"},
+    OptionSpec{"replay", true, kReplay, false, "FILE",
+               "play the recording in FILE back, then end"},
+    OptionSpec{"speed", true, kSpeed, false, "X",
+               "replay X times as fast (0.1 to 1000); the text stream replays at once"},
     OptionSpec{"help", false, kHelp, false, "", "show this help and end"},
     OptionSpec{"version", false, kVersion, false, "", "show the version and end"},
 };
@@ -86,6 +94,14 @@ std::optional<std::uint32_t> parseSeed(std::string_view text) {
     return value;
 }
 
+std::optional<double> parseSpeed(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+    if (!(value >= kSlowestSpeed && value <= kFastestSpeed)) return {};
+    return value;
+}
+
 class Parser {
   public:
     Parser(const ProgramInfo& program, std::span<const std::string> arguments)
@@ -121,8 +137,24 @@ class Parser {
         if (spec && longForm && !spec->takesValue && offered(program_, *spec)) {
             return "option '--" + std::string(spec->name) + "' takes no value";
         }
-        if (!longForm && optopt != 0) return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+        if (!longForm && optopt != 0) {
+            return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+        }
+        if (const std::string meant = optionsBeginningWith(typed.substr(2)); longForm && !meant.empty()) {
+            return "ambiguous option '" + typed + "' (" + meant + ")";
+        }
         return "unknown option '" + typed + "'";
+    }
+
+    // The options a shortened name could stand for, when it could stand for more than one.
+    std::string optionsBeginningWith(std::string_view start) const {
+        std::string names;
+        int count = 0;
+        for (const OptionSpec& spec : kOptions) {
+            if (!offered(program_, spec) || !std::string_view(spec.name).starts_with(start)) continue;
+            names += (count++ ? ", --" : "--") + std::string(spec.name);
+        }
+        return count > 1 ? names : std::string();
     }
 
     void take(int id, std::string_view value) {
@@ -138,23 +170,43 @@ class Parser {
                            std::to_string(kLargestSeed));
                 }
                 break;
-            case kDirectory:
-                if (value.empty()) refuse("--dir '': an empty name");
-                line_.options.directory = std::string(value);
+            case kDirectory: line_.options.directory = named("--dir", value); break;
+            case kRecord: line_.options.recordPath = named("--record", value); break;
+            case kReplay: line_.options.replayPath = named("--replay", value); break;
+            case kSpeed:
+                line_.options.speed = parseSpeed(value);
+                if (!line_.options.speed) {
+                    refuse("--speed '" + std::string(value) + "': not a number from 0.1 to 1000");
+                }
                 break;
         }
     }
 
+    std::string named(std::string_view option, std::string_view value) {
+        if (value.empty()) refuse(std::string(option) + " '': an empty name");
+        return std::string(value);
+    }
+
     void checkTogether() {
         if (line_.request != CommandLine::Request::Play) return;
-        if (line_.options.directory && line_.options.userDirectory) {
-            refuse("--dir and --user-dir cannot be used together");
+        const LaunchOptions& o = line_.options;
+        if (o.directory && o.userDirectory) refuse("--dir and --user-dir cannot be used together");
+        if (o.speed && !o.replayPath) refuse("--speed is for --replay");
+        if (!o.replayPath) return;
+        // A replay brings its own seed and files, and records nothing.
+        if (o.recordPath) refuse("--replay and --record cannot be used together");
+        if (o.seed) refuse("--replay takes the recording's seed, not --seed");
+        if (o.directory || o.userDirectory) {
+            refuse("--replay plays in a scratch directory of its own, not in --dir or --user-dir");
         }
     }
 
+    // The first fault found is the one named.
     CommandLine refuse(const std::string& what) {
-        line_.request = CommandLine::Request::Refused;
-        line_.refusal = withHint(program_, what);
+        if (line_.request != CommandLine::Request::Refused) {
+            line_.request = CommandLine::Request::Refused;
+            line_.refusal = withHint(program_, what);
+        }
         return line_;
     }
 

@@ -28,7 +28,14 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;     // --seed N
     std::optional<std::string> directory;  // --dir DIR
     bool userDirectory = false;            // --user-dir
+    std::optional<std::string> recordPath;  // --record FILE
+    std::optional<std::string> replayPath;  // --replay FILE
+    std::optional<double> speed;            // --speed X
 };
+
+// The range --speed takes: from ten times as slow to a thousand times as fast.
+inline constexpr double kSlowestSpeed = 0.1;
+inline constexpr double kFastestSpeed = 1000;
 
 struct CommandLine {
     enum class Request { Play, Help, Version, Refused };

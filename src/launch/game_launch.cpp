@@ -3,22 +3,66 @@
 #include <cstdio>
 #include <exception>
 
+#include "core/clock_seed.h"
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
+#include "frontends/recording/recording_front_end.h"
+#include "frontends/recording/replay_front_end.h"
 #include "startup/start_up.h"
+
+#ifndef WEXHOLLOW_VERSION
+#define WEXHOLLOW_VERSION "unknown"
+#endif
 
 namespace wex {
 
+namespace {
+
+void runConsole(FrontEnd& frontEnd, std::optional<std::uint32_t> seed) {
+    Console console(frontEnd, seed);
+    GameState state;
+    runStartUp(state, console);
+}
+
+}  // namespace
+
 GameLaunch::GameLaunch(const ProgramInfo& program, const LaunchOptions& options)
-    : options_(options) {
+    : options_(options), programVersion_(WEXHOLLOW_VERSION) {
+    const std::string name(program.name);
+    if (options_.replayPath) {
+        replay_ = readRecordingFile(name, *options_.replayPath);
+        scratch_ = std::make_unique<ScratchDirectory>(name, replay_->files);
+        return;
+    }
+    // The recording's name is the caller's, from where the program was started.
+    if (options_.recordPath) recorder_ = std::make_unique<RecordingWriter>(name, *options_.recordPath);
     enterGameDirectory(program, options_);
 }
 
-void GameLaunch::play(FrontEnd& frontEnd) {
-    Console console(frontEnd, options_.seed);
-    GameState state;
-    runStartUp(state, console);
+void GameLaunch::play(FrontEnd& frontEnd, ReplayPace pace) {
+    if (replay_) {
+        const auto speed = pace == ReplayPace::AtOnce
+                               ? std::nullopt
+                               : std::optional<double>(options_.speed.value_or(1.0));
+        ReplayFrontEnd replay(frontEnd, *replay_, speed);
+        runConsole(replay, replay_->seed);
+    } else if (recorder_) {
+        // A recording always names its seed: the clock's, when no --seed chose one.
+        const std::uint32_t seed =
+            options_.seed.value_or(clockSeed(secondsSinceMidnight(frontEnd.wallClock())));
+        recorder_->writeLine(recordingHeader(programVersion_, seed));
+        RecordingFrontEnd recording(frontEnd,
+                                    [this](const std::string& line) { recorder_->writeLine(line); });
+        runConsole(recording, seed);
+    } else {
+        runConsole(frontEnd, options_.seed);
+    }
+}
+
+std::vector<std::string> GameLaunch::lateReports() const {
+    if (recorder_ && recorder_->failure()) return {*recorder_->failure()};
+    return {};
 }
 
 std::vector<std::string> argumentsOf(int argc, char** argv) {
@@ -28,20 +72,30 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
 int runGame(const ProgramInfo& program, const LaunchOptions& options,
             const std::function<void(GameLaunch&)>& openAndPlay) {
     const std::string name(program.name);
+    std::optional<GameLaunch> launch;
+    int status = 0;
     try {
-        GameLaunch launch(program, options);
-        openAndPlay(launch);
+        launch.emplace(program, options);
+        openAndPlay(*launch);
     } catch (const ProgramEnd& end) {
-        return end.status;
+        status = end.status;
     } catch (const LaunchError& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        return error.status();
+        status = error.status();
+    } catch (const RecordingMismatch& error) {
+        std::fprintf(stderr, "%s: %s %s\n", name.c_str(), options.replayPath->c_str(), error.what());
+        status = kStatusFatal;
     } catch (const std::exception& error) {
         // A console failure that the game did not turn into its fatal report is a bug.
         std::fprintf(stderr, "%s: internal error: %s\n", name.c_str(), error.what());
-        return 1;
+        status = kStatusFatal;
     }
-    return 0;
+    if (launch) {
+        for (const std::string& report : launch->lateReports()) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), report.c_str());
+        }
+    }
+    return status;
 }
 
 }  // namespace wex

@@ -1,26 +1,46 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/front_end.h"
+#include "frontends/recording/recording_format.h"
 #include "launch/command_line.h"
 #include "launch/game_directory.h"
+#include "launch/recording_file.h"
+#include "launch/scratch_directory.h"
 
 namespace wex {
 
-// One run of the game as the command line asks for it. Made before any front end starts,
-// so a refusal leaves the terminal untouched; the front end is the entry's choice.
+// How a front end shows a replay: in real time (divided by --speed), or every key at once,
+// as the text stream does.
+enum class ReplayPace { RealTime, AtOnce };
+
+// One run of the game as the command line asks for it. Made before any front end starts, so
+// a refusal leaves the terminal untouched; the front end is the entry's choice. The seed, the
+// directory, the recording and the replay are kept here and in the front ends that wrap the
+// entry's own; the game sees none of them.
 class GameLaunch {
   public:
+    // Reads a replay and lays out its scratch directory, or makes the recording's file, then
+    // enters the game's directory. Throws LaunchError.
     GameLaunch(const ProgramInfo& program, const LaunchOptions& options);
 
     // Plays the game on the front end until it ends by throwing ProgramEnd.
-    void play(FrontEnd& frontEnd);
+    void play(FrontEnd& frontEnd, ReplayPace pace = ReplayPace::RealTime);
+
+    // What went wrong that the game did not stop for, as lines for standard error.
+    std::vector<std::string> lateReports() const;
 
   private:
     LaunchOptions options_;
+    std::string programVersion_;
+    std::optional<Recording> replay_;
+    std::unique_ptr<ScratchDirectory> scratch_;
+    std::unique_ptr<RecordingWriter> recorder_;
 };
 
 // The arguments after the program's name.

@@ -37,7 +37,7 @@ void openAndPlay(wex::GameLaunch& launch, bool plain) {
     std::optional<wex::PlainTerminalInput> keysAsPressed;
     if (plain) keysAsPressed.emplace(STDIN_FILENO);
     wex::StreamFrontEnd stream(STDIN_FILENO, STDOUT_FILENO);
-    launch.play(stream);
+    launch.play(stream, wex::ReplayPace::AtOnce);
 }
 
 }  // namespace

@@ -38,6 +38,13 @@ TEST(CommandLine, AcceptsEveryOptionInEitherForm) {
     plain.plain = true;
     LaunchOptions user;
     user.userDirectory = true;
+    LaunchOptions record = seed(9);
+    record.recordPath = "game.rec";
+    LaunchOptions replay;
+    replay.replayPath = "game.rec";
+    LaunchOptions fast = replay;
+    fast.speed = 2.5;
+    fast.plain = true;
     const std::vector<Accepted> cases = {
         {{}, Request::Play, {}},
         {{"--"}, Request::Play, {}},
@@ -55,6 +62,9 @@ TEST(CommandLine, AcceptsEveryOptionInEitherForm) {
         {{"--dir=/tmp/a b"}, Request::Play, directory("/tmp/a b")},
         {{"--dir", "--plain"}, Request::Play, directory("--plain")},
         {{"--user-dir"}, Request::Play, user},
+        {{"--record", "game.rec", "--seed", "9"}, Request::Play, record},
+        {{"--replay=game.rec"}, Request::Play, replay},
+        {{"--replay", "game.rec", "--speed", "2.5", "--plain"}, Request::Play, fast},
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -65,6 +75,9 @@ TEST(CommandLine, AcceptsEveryOptionInEitherForm) {
         EXPECT_EQ(line.options.seed, c.options.seed);
         EXPECT_EQ(line.options.directory, c.options.directory);
         EXPECT_EQ(line.options.userDirectory, c.options.userDirectory);
+        EXPECT_EQ(line.options.recordPath, c.options.recordPath);
+        EXPECT_EQ(line.options.replayPath, c.options.replayPath);
+        EXPECT_EQ(line.options.speed, c.options.speed);
     }
 }
 
@@ -93,6 +106,26 @@ TEST(CommandLine, RefusesWithOneLineNamingWhatIsWrong) {
          "wexhollow: --seed '99999999999999999999': not a whole number from 0 to 16777215" + hint},
         {{"--dir", ""}, "wexhollow: --dir '': an empty name" + hint},
         {{"--dir", "a", "--user-dir"}, "wexhollow: --dir and --user-dir cannot be used together" + hint},
+        {{"--record"}, "wexhollow: option '--record' needs a value" + hint},
+        {{"--record", ""}, "wexhollow: --record '': an empty name" + hint},
+        {{"--replay", ""}, "wexhollow: --replay '': an empty name" + hint},
+        {{"--re", "x"}, "wexhollow: ambiguous option '--re' (--record, --replay)" + hint},
+        {{"--replay", "r", "--speed", "0"},
+         "wexhollow: --speed '0': not a number from 0.1 to 1000" + hint},
+        {{"--replay", "r", "--speed", "1001"},
+         "wexhollow: --speed '1001': not a number from 0.1 to 1000" + hint},
+        {{"--replay", "r", "--speed", "fast"},
+         "wexhollow: --speed 'fast': not a number from 0.1 to 1000" + hint},
+        {{"--replay", "r", "--speed", "nan"},
+         "wexhollow: --speed 'nan': not a number from 0.1 to 1000" + hint},
+        {{"--speed", "2"}, "wexhollow: --speed is for --replay" + hint},
+        {{"--replay", "r", "--record", "s"},
+         "wexhollow: --replay and --record cannot be used together" + hint},
+        {{"--replay", "r", "--seed", "1"},
+         "wexhollow: --replay takes the recording's seed, not --seed" + hint},
+        {{"--replay", "r", "--dir", "d"},
+         "wexhollow: --replay plays in a scratch directory of its own, not in --dir or "
+         "--user-dir" + hint},
         {{"game"}, "wexhollow: unexpected argument 'game'" + hint},
         {{"--", "--plain"}, "wexhollow: unexpected argument '--plain'" + hint},
         {{"game", "--plain"}, "wexhollow: unexpected argument 'game'" + hint},
@@ -126,8 +159,8 @@ TEST(CommandLine, EachParseStartsAfresh) {
 TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheBuild) {
     const std::string help = usageText(kTerminalProgram);
     EXPECT_TRUE(help.starts_with("Usage: wexhollow [OPTION]...\n"));
-    for (const char* option : {"--plain", "--seed N", "--dir DIR", "--user-dir", "-h, --help",
-                               "-V, --version"}) {
+    for (const char* option : {"--plain", "--seed N", "--dir DIR", "--user-dir", "--record FILE",
+                               "--replay FILE", "--speed X", "-h, --help", "-V, --version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(versionText(kTerminalProgram), std::string("wexhollow ") + WEXHOLLOW_VERSION + "\n");
@@ -150,7 +183,7 @@ TEST(CommandLine, TheManualPageListsEveryOption) {
         EXPECT_NE(page.str().find(written), std::string::npos) << written;
         ++listed;
     }
-    EXPECT_GE(listed, 6);
+    EXPECT_GE(listed, 9);
 }
 
 }  // namespace

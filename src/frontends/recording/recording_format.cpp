@@ -1,0 +1,291 @@
+#include "frontends/recording/recording_format.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <type_traits>
+
+#include "core/program_end.h"
+#include "core/record_file.h"
+#include "core/screen.h"
+
+namespace wex {
+
+namespace {
+
+constexpr std::string_view kMagic = "wexhollow-recording";
+constexpr std::uint32_t kLargestSeed = (1u << 24) - 1;
+constexpr std::int64_t kLongestWaitMilliseconds = std::int64_t{1} << 40;
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::string_view kUpperHexDigits = "0123456789ABCDEF";
+
+struct NamedKey {
+    std::string_view name;
+    KeyKind kind;
+};
+constexpr std::array<NamedKey, 5> kNamedKeys{{{"enter", KeyKind::Enter},
+                                              {"backspace", KeyKind::Backspace},
+                                              {"escape", KeyKind::Escape},
+                                              {"break", KeyKind::Break},
+                                              {"other", KeyKind::Other}}};
+
+bool standsForItself(unsigned char byte) { return byte > 0x20 && byte < 0x7F && byte != '%'; }
+
+std::string escaped(std::string_view bytes) {
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        if (standsForItself(byte)) {
+            text.push_back(static_cast<char>(byte));
+        } else {
+            text += '%';
+            text += kUpperHexDigits[byte >> 4];
+            text += kUpperHexDigits[byte & 0x0F];
+        }
+    }
+    return text;
+}
+
+std::string hex(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const unsigned char byte : bytes) {
+        text += kHexDigits[byte >> 4];
+        text += kHexDigits[byte & 0x0F];
+    }
+    return text;
+}
+
+std::string keyName(KeyPress key) {
+    for (const NamedKey& named : kNamedKeys) {
+        if (named.kind == key.kind) return std::string(named.name);
+    }
+    return escaped(std::string_view(reinterpret_cast<const char*>(&key.byte), 1));
+}
+
+long long milliseconds(MonoTime time) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
+}
+
+std::optional<int> hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return std::nullopt;
+}
+
+std::optional<std::string> unescaped(std::string_view text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte != '%') {
+            if (!standsForItself(byte)) return std::nullopt;
+            bytes.push_back(text[i]);
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        const auto high = hexValue(text[i + 1]);
+        const auto low = hexValue(text[i + 2]);
+        if (!high || !low) return std::nullopt;
+        bytes.push_back(static_cast<char>(*high * 16 + *low));
+        i += 2;
+    }
+    return bytes;
+}
+
+std::optional<std::string> unhexed(std::string_view text) {
+    if (text.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const auto high = hexValue(text[i]);
+        const auto low = hexValue(text[i + 1]);
+        if (!high || !low) return std::nullopt;
+        bytes.push_back(static_cast<char>(*high * 16 + *low));
+    }
+    return bytes;
+}
+
+template <typename Number>
+std::optional<Number> wholeNumber(std::string_view text, Number largest) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+    if (value > largest) return {};
+    if constexpr (std::is_signed_v<Number>) {
+        if (value < 0) return {};
+    }
+    return value;
+}
+
+std::vector<std::string_view> fieldsOf(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t blank = line.find(' ', start);
+        fields.push_back(line.substr(start, blank - start));
+        if (blank == std::string_view::npos) return fields;
+        start = blank + 1;
+    }
+}
+
+// The lines of the text, each without its end; a last line without one is cut short.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            throw RecordingRefused(static_cast<int>(lines.size()) + 1,
+                                   "the line is cut short (no line end)");
+        }
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+class Parser {
+  public:
+    explicit Parser(std::string_view text) : lines_(linesOf(text)) {}
+
+    Recording parse() {
+        readFormatLine();
+        recording_.programVersion = std::string(headerValue(2, "program"));
+        if (recording_.programVersion.empty()) refuse(2, "the program's version is missing");
+        const auto seed = wholeNumber<std::uint32_t>(headerValue(3, "seed"), kLargestSeed);
+        if (!seed) refuse(3, "the seed is not a whole number from 0 to 16777215");
+        recording_.seed = *seed;
+        checkScreen(headerValue(4, "screen"));
+        for (std::size_t i = 4; i < lines_.size(); ++i) readEvent(static_cast<int>(i) + 1, lines_[i]);
+        return recording_;
+    }
+
+  private:
+    [[noreturn]] static void refuse(int line, const std::string& what) {
+        throw RecordingRefused(line, what);
+    }
+
+    void readFormatLine() {
+        const auto fields = lines_.empty() ? std::vector<std::string_view>{} : fieldsOf(lines_[0]);
+        if (fields.size() != 2 || fields[0] != kMagic) refuse(1, "not a Wexhollow recording");
+        const auto version = wholeNumber<int>(fields[1], 1 << 30);
+        if (!version || *version < 1) refuse(1, "not a Wexhollow recording");
+        if (*version > kRecordingFormatVersion) {
+            refuse(1, "made by a newer recording format (version " + std::to_string(*version) +
+                          "); this program reads version " +
+                          std::to_string(kRecordingFormatVersion));
+        }
+        recording_.formatVersion = *version;
+    }
+
+    std::string_view headerValue(int line, std::string_view word) const {
+        if (static_cast<std::size_t>(line) > lines_.size()) {
+            refuse(line, "the recording ends before its header is complete");
+        }
+        const std::string_view text = lines_[static_cast<std::size_t>(line) - 1];
+        if (!text.starts_with(word) || text.size() <= word.size() || text[word.size()] != ' ') {
+            refuse(line, "expected '" + std::string(word) + " ...'");
+        }
+        return text.substr(word.size() + 1);
+    }
+
+    static void checkScreen(std::string_view value) {
+        const Screen start;
+        const std::string expected =
+            std::to_string(start.columns()) + "x" + std::to_string(start.rows());
+        if (value != expected) {
+            refuse(4, "the game began on a '" + std::string(value) + "' screen; this game begins on " +
+                          expected);
+        }
+    }
+
+    static MonoTime intoWait(int line, std::string_view text) {
+        const auto ms = wholeNumber<std::int64_t>(text, kLongestWaitMilliseconds);
+        if (!ms) refuse(line, "'" + std::string(text) + "' is not a number of milliseconds");
+        return std::chrono::milliseconds(*ms);
+    }
+
+    static KeyPress key(int line, std::string_view text) {
+        for (const NamedKey& named : kNamedKeys) {
+            if (text == named.name) return {named.kind, 0};
+        }
+        const auto bytes = unescaped(text);
+        if (!bytes || bytes->size() != 1) refuse(line, "'" + std::string(text) + "' is not a key");
+        return KeyPress::character(static_cast<std::uint8_t>((*bytes)[0]));
+    }
+
+    void readEvent(int line, std::string_view text) {
+        const auto fields = fieldsOf(text);
+        const std::string_view kind = fields[0];
+        if (kind == "key" && fields.size() == 3) {
+            recording_.events.push_back(
+                {RecordedEvent::Kind::Key, key(line, fields[2]), intoWait(line, fields[1]), line});
+        } else if (kind == "nokey" && fields.size() == 2) {
+            recording_.events.push_back(
+                {RecordedEvent::Kind::NoKey, KeyPress::other(), intoWait(line, fields[1]), line});
+        } else if (kind == "typed" && fields.size() == 2) {
+            recording_.events.push_back(
+                {RecordedEvent::Kind::Typed, key(line, fields[1]), MonoTime{0}, line});
+        } else if (kind == "file" && fields.size() == 4) {
+            readFile(line, fields[1], fields[2], fields[3]);
+        } else {
+            refuse(line, "'" + std::string(text.substr(0, 40)) +
+                             "' is not a key, a wait without a key, a key typed ahead or a file");
+        }
+    }
+
+    void readFile(int line, std::string_view nameText, std::string_view sizeText,
+                  std::string_view bytesText) {
+        const auto name = unescaped(nameText);
+        if (!name || !usableName(*name)) {
+            refuse(line, "'" + std::string(nameText) + "' is not a name the game can use");
+        }
+        for (const RecordedFile& file : recording_.files) {
+            if (file.name == *name) refuse(line, "a second copy of '" + std::string(nameText) + "'");
+        }
+        const auto size = wholeNumber<std::size_t>(sizeText, kLargestRecordedFile);
+        if (!size) refuse(line, "'" + std::string(sizeText) + "' is not a file size the game reads");
+        const auto bytes = unhexed(bytesText);
+        if (!bytes || bytes->size() != *size) {
+            refuse(line, "the file's bytes are not " + std::to_string(*size) + " bytes in hex");
+        }
+        recording_.files.push_back({*name, *bytes});
+    }
+
+    static bool usableName(const std::string& name) {
+        try {
+            hostFileName(name);
+            return true;
+        } catch (const ConsoleError&) {
+            return false;
+        }
+    }
+
+    std::vector<std::string_view> lines_;
+    Recording recording_;
+};
+
+}  // namespace
+
+Recording parseRecording(std::string_view text) { return Parser(text).parse(); }
+
+std::string recordingHeader(std::string_view programVersion, std::uint32_t seed) {
+    const Screen start;
+    return std::string(kMagic) + " " + std::to_string(kRecordingFormatVersion) + "\nprogram " +
+           std::string(programVersion) + "\nseed " + std::to_string(seed) + "\nscreen " +
+           std::to_string(start.columns()) + "x" + std::to_string(start.rows()) + "\n";
+}
+
+std::string fileLine(std::string_view name, std::string_view bytes) {
+    return "file " + escaped(name) + " " + std::to_string(bytes.size()) + " " + hex(bytes) + "\n";
+}
+
+std::string keyLine(KeyPress key, MonoTime intoWait) {
+    return "key " + std::to_string(milliseconds(intoWait)) + " " + keyName(key) + "\n";
+}
+
+std::string noKeyLine(MonoTime intoWait) {
+    return "nokey " + std::to_string(milliseconds(intoWait)) + "\n";
+}
+
+std::string typedLine(KeyPress key) { return "typed " + keyName(key) + "\n"; }
+
+}  // namespace wex

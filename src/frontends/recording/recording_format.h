@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/front_end.h"
+#include "core/key_press.h"
+
+namespace wex {
+
+// A recording of one game as a small text file, one thing a line (docs/recordings.md):
+//
+//   wexhollow-recording 1         the format's version
+//   program 1.0.0                 the program that made it
+//   seed 4711                     the random generator's first state
+//   screen 80x25                  the screen the game began on
+//   file T.DAT 2820 0000a040...   a record file as it was when the game first opened it
+//   key 1520 N                    a key that came 1520 ms into the wait that took it
+//   nokey 5000                    a wait that ended after 5000 ms without a key
+//   typed enter                   a key that was already pressed when the game looked
+//
+// Names and character keys are bytes as the game has them, with a blank, "%", a control byte
+// and every byte beyond ASCII written as %XX.
+
+inline constexpr int kRecordingFormatVersion = 1;
+// Larger than every record the game reads; what a file holds beyond it is not recorded.
+inline constexpr std::size_t kLargestRecordedFile = 64 * 1024;
+
+struct RecordedFile {
+    std::string name;  // as the game spells it
+    std::string bytes;
+};
+
+struct RecordedEvent {
+    enum class Kind { Key, NoKey, Typed };
+    Kind kind = Kind::Key;
+    KeyPress key;                   // for Key and Typed
+    MonoTime intoWait{0};           // for Key and NoKey
+    int line = 0;                   // where it stands in the recording
+};
+
+struct Recording {
+    int formatVersion = kRecordingFormatVersion;
+    std::string programVersion;
+    std::uint32_t seed = 0;
+    std::vector<RecordedFile> files;
+    std::vector<RecordedEvent> events;
+};
+
+// A recording that cannot be played: the line that is wrong (from 1) and what is wrong there.
+class RecordingRefused : public std::runtime_error {
+  public:
+    RecordingRefused(int line, const std::string& what)
+        : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line) {}
+    int line() const { return line_; }
+
+  private:
+    int line_;
+};
+
+// Reads a whole recording; throws RecordingRefused for the first line that is wrong: a damaged
+// or foreign line, a header cut short, a last line without its end, a newer format version,
+// a file name the game could not use, a screen this game does not begin on.
+Recording parseRecording(std::string_view text);
+
+// The lines of a recording, each ending in "\n".
+std::string recordingHeader(std::string_view programVersion, std::uint32_t seed);
+std::string fileLine(std::string_view name, std::string_view bytes);
+std::string keyLine(KeyPress key, MonoTime intoWait);
+std::string noKeyLine(MonoTime intoWait);
+std::string typedLine(KeyPress key);
+
+}  // namespace wex

@@ -1,0 +1,58 @@
+#include "frontends/recording/recording_front_end.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "core/file_system.h"
+#include "core/program_end.h"
+#include "core/record_file.h"
+#include "frontends/recording/recording_format.h"
+
+namespace wex {
+
+namespace {
+
+// The file's bytes as the console would find them: never through a link, only a plain file.
+// Nothing when there is no such file; the console then makes it empty, as a replay will.
+std::optional<std::string> recordFileBytes(std::string_view name) {
+    try {
+        const FileSystem& files = systemFiles();
+        const std::string host = hostFileName(name);
+        const int fd = openRetrying(files, host.c_str(),
+                                    O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0);
+        if (fd < 0) return std::nullopt;
+        const UniqueFd file(files, fd);
+        struct stat info {};
+        if (files.status(fd, info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+        return readUpTo(files, fd, 0, kLargestRecordedFile);
+    } catch (const ConsoleError&) {
+        // The console refuses the same name itself and says why.
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<KeyPress> RecordingFrontEnd::pollKey() {
+    const auto key = inner_.pollKey();
+    if (key) writeLine_(typedLine(*key));
+    return key;
+}
+
+std::optional<KeyPress> RecordingFrontEnd::waitKey(std::optional<MonoTime> deadline) {
+    const MonoTime start = inner_.now();
+    const auto key = inner_.waitKey(deadline);
+    const MonoTime waited = inner_.now() - start;
+    writeLine_(key ? keyLine(*key, waited) : noKeyLine(waited));
+    return key;
+}
+
+void RecordingFrontEnd::recordFileOpening(std::string_view name) {
+    inner_.recordFileOpening(name);
+    if (filesSeen_.contains(name)) return;
+    filesSeen_.emplace(name);
+    if (const auto bytes = recordFileBytes(name)) writeLine_(fileLine(name, *bytes));
+}
+
+}  // namespace wex

@@ -1,0 +1,46 @@
+#include "frontends/recording/replay_front_end.h"
+
+#include <chrono>
+
+#include "core/program_end.h"
+
+namespace wex {
+
+const RecordedEvent* ReplayFrontEnd::nextEvent() const {
+    return next_ < recording_.events.size() ? &recording_.events[next_] : nullptr;
+}
+
+std::optional<KeyPress> ReplayFrontEnd::pollKey() {
+    const RecordedEvent* event = nextEvent();
+    if (!event || event->kind != RecordedEvent::Kind::Typed) return std::nullopt;
+    ++next_;
+    return event->key;
+}
+
+std::optional<KeyPress> ReplayFrontEnd::waitKey(std::optional<MonoTime> /*deadline*/) {
+    const RecordedEvent* event = nextEvent();
+    if (!event) throw ProgramEnd{kStatusNormal};
+    if (event->kind == RecordedEvent::Kind::Typed) {
+        throw RecordingMismatch("line " + std::to_string(event->line) +
+                                ": a key already pressed where the game waits for one; the "
+                                "recording was made by another game");
+    }
+    ++next_;
+    waitOut(event->intoWait);
+    now_ += event->intoWait;
+    if (event->kind == RecordedEvent::Kind::NoKey) return std::nullopt;
+    return event->key;
+}
+
+void ReplayFrontEnd::waitOut(MonoTime recorded) {
+    if (!speed_) return;
+    const auto scaled = std::chrono::duration_cast<MonoTime>(
+        std::chrono::duration<double, std::nano>(static_cast<double>(recorded.count()) / *speed_));
+    const MonoTime until = inner_.now() + scaled;
+    while (inner_.now() < until) {
+        const auto key = inner_.waitKey(until);
+        if (key && key->kind == KeyKind::Break) throw ProgramEnd{kStatusBreak};
+    }
+}
+
+}  // namespace wex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+
+#include "core/front_end.h"
+#include "frontends/recording/recording_format.h"
+
+namespace wex {
+
+// The game went somewhere the recording did not: it waited where the recording has a key
+// already pressed. The message names the recording's line.
+class RecordingMismatch : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Plays a recording back around any front end: the keys come from the recording, the screens
+// go to the front end. The game's clock is the recording's, so every pause ends as it did; the
+// front end waits out each recorded time divided by the speed, or not at all without one.
+// While it waits only Ctrl+C counts, and ends the replay. After the last key the replay ends as
+// an input that ran out does, with status 0.
+class ReplayFrontEnd : public FrontEnd {
+  public:
+    // speed: how many times as fast as recorded; nothing plays every key at once.
+    ReplayFrontEnd(FrontEnd& inner, const Recording& recording, std::optional<double> speed)
+        : inner_(inner), recording_(recording), speed_(speed) {}
+
+    void show(const Screen& screen) override { inner_.show(screen); }
+    std::optional<KeyPress> pollKey() override;
+    std::optional<KeyPress> waitKey(std::optional<MonoTime> deadline) override;
+    MonoTime now() override { return now_; }
+    WallClock wallClock() override { return inner_.wallClock(); }
+    bool redirected() const override { return inner_.redirected(); }
+
+  private:
+    const RecordedEvent* nextEvent() const;
+    void waitOut(MonoTime recorded);
+
+    FrontEnd& inner_;
+    const Recording& recording_;
+    std::optional<double> speed_;
+    std::size_t next_ = 0;
+    MonoTime now_{0};
+};
+
+}  // namespace wex

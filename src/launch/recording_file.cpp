@@ -1,0 +1,81 @@
+#include "launch/recording_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/program_end.h"
+#include "launch/game_directory.h"
+
+namespace wex {
+
+namespace {
+
+// Far beyond a whole year of keys; a file larger than this is no recording of ours.
+constexpr std::size_t kLargestRecording = 64 * 1024 * 1024;
+
+[[noreturn]] void refuseFile(const std::string& programName, const std::string& option,
+                             const std::string& path, const std::string& why) {
+    throw LaunchError(programName + ": " + option + " '" + path + "': " + why, kStatusFatal);
+}
+
+}  // namespace
+
+RecordingWriter::RecordingWriter(const std::string& programName, const std::string& path)
+    : path_(path) {
+    fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) refuseFile(programName, "--record", path, std::strerror(errno));
+}
+
+RecordingWriter::~RecordingWriter() {
+    if (fd_ >= 0) close(fd_);
+}
+
+void RecordingWriter::writeLine(const std::string& line) {
+    if (failure_) return;
+    std::size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t n = write(fd_, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failure_ = "the recording '" + path_ + "' stops after line " +
+                       std::to_string(linesWritten_) + ": " +
+                       std::strerror(n < 0 ? errno : ENOSPC);
+            return;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    ++linesWritten_;
+}
+
+Recording readRecordingFile(const std::string& programName, const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) refuseFile(programName, "--replay", path, std::strerror(errno));
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            close(fd);
+            refuseFile(programName, "--replay", path, std::strerror(error));
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kLargestRecording) {
+            close(fd);
+            refuseFile(programName, "--replay", path, "too large to be a recording");
+        }
+    }
+    close(fd);
+    try {
+        return parseRecording(text);
+    } catch (const RecordingRefused& refused) {
+        throw LaunchError(programName + ": " + path + " " + refused.what(), kStatusFatal);
+    }
+}
+
+}  // namespace wex

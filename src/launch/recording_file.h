@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frontends/recording/recording_format.h"
+
+namespace wex {
+
+// The file --record writes, line by line as the game goes, each line in one write, so a crash
+// keeps every line before it. A write that fails stops the recording, never the game; the
+// program says so when the game is over.
+class RecordingWriter {
+  public:
+    // Throws LaunchError when the file cannot be made.
+    RecordingWriter(const std::string& programName, const std::string& path);
+    ~RecordingWriter();
+    RecordingWriter(const RecordingWriter&) = delete;
+    RecordingWriter& operator=(const RecordingWriter&) = delete;
+
+    void writeLine(const std::string& line);
+    // One line for standard error when a write failed.
+    const std::optional<std::string>& failure() const { return failure_; }
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+    int linesWritten_ = 0;
+    std::optional<std::string> failure_;
+};
+
+// Reads and checks the recording --replay names; throws LaunchError with the line that is
+// wrong.
+Recording readRecordingFile(const std::string& programName, const std::string& path);
+
+}  // namespace wex

@@ -1,0 +1,66 @@
+#include "launch/scratch_directory.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/file_system.h"
+#include "core/program_end.h"
+#include "core/record_file.h"
+#include "launch/game_directory.h"
+
+namespace wex {
+
+namespace {
+
+std::string temporaryDirectory() {
+    const char* set = std::getenv("TMPDIR");
+    return set && set[0] == '/' ? set : "/tmp";
+}
+
+// Never over anything: the directory was empty, and a name twice is refused by the parser.
+void layOut(const RecordedFile& file) {
+    const std::string host = hostFileName(file.name);
+    const FileSystem& files = systemFiles();
+    const int fd = openRetrying(files, host.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), host);
+    UniqueFd out(files, fd);
+    writeAll(files, fd, 0, file.bytes);
+    out.closeChecked();
+}
+
+}  // namespace
+
+ScratchDirectory::ScratchDirectory(const std::string& programName,
+                                   const std::vector<RecordedFile>& files) {
+    std::string pattern = temporaryDirectory() + "/wexhollow-replay-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        throw LaunchError(programName + ": no scratch directory for the replay in " +
+                              temporaryDirectory() + ": " + std::strerror(errno),
+                          kStatusFatal);
+    }
+    path_ = pattern;
+    try {
+        if (chdir(path_.c_str()) != 0) throw std::system_error(errno, std::generic_category());
+        for (const RecordedFile& file : files) layOut(file);
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+        throw LaunchError(programName + ": the replay's scratch directory " + path_ + ": " +
+                              error.what(),
+                          kStatusFatal);
+    }
+}
+
+ScratchDirectory::~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace wex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frontends/recording/recording_format.h"
+
+namespace wex {
+
+// A fresh private directory under the system's temporary directory ($TMPDIR, or /tmp), laid out
+// with a recording's files, for a replay to read and write instead of the player's own files.
+// It and everything the replay left in it go when this object does. Throws LaunchError.
+class ScratchDirectory {
+  public:
+    ScratchDirectory(const std::string& programName, const std::vector<RecordedFile>& files);
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+}  // namespace wex

@@ -1,0 +1,161 @@
+// A console session recorded around the headless front end and played back around another.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/console.h"
+#include "core/program_end.h"
+#include "frontends/headless/headless_front_end.h"
+#include "frontends/recording/recording_format.h"
+#include "frontends/recording/recording_front_end.h"
+#include "frontends/recording/replay_front_end.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace wex {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What a session made of the console: its answers, its clock and its screen.
+struct Session {
+    std::vector<std::string> answers;
+    std::vector<double> clock;
+    std::string screen;
+    std::string unlockText;
+};
+
+// Pauses that end on a key, run out, or meet keys typed ahead; line input; a record file.
+Session playSession(FrontEnd& frontEnd) {
+    Console console(frontEnd);
+    Session session;
+    auto mark = [&] { session.clock.push_back(std::chrono::duration<double>(frontEnd.now()).count()); };
+    mark();
+    console.printTextLine("HELLO");
+    console.pauseFor(3);  // a key one second in ends it
+    mark();
+    console.pauseFor(2);  // runs out
+    mark();
+    session.answers.push_back(console.readText("NAME", PromptKind::Question));
+    console.openRecordFile("PLUMTOAST.DAT");
+    session.unlockText = console.readRecordText(1);
+    console.closeRecordFile();
+    console.pauseFor(0);  // keys typed ahead stay queued; a new one ends it
+    mark();
+    session.answers.push_back(console.readText("MORE"));
+    session.answers.push_back(console.readText("LAST"));
+    for (int row = 1; row <= console.screen().rows(); ++row) {
+        session.screen += console.screen().rowText(row) + "\n";
+    }
+    return session;
+}
+
+class RecordAndReplay : public ::testing::Test {
+  protected:
+    testing::TempDir dir;
+    std::string lines;
+
+    Session record() {
+        testing::writeFileBytes(dir.path() / "PLUMTOAST.DAT", std::string("\x03\x00OLD", 5));
+        HeadlessFrontEnd keys;
+        keys.press("A", 1.0);
+        keys.press("NN\n", 3.0);  // after the 2 s pause ran out: 1.02 s into the line input
+        keys.type("X\n");
+        keys.press("Y", 4.0);
+        keys.press("Z\n", 0.0);
+        RecordingFrontEnd recorder(keys, [&](const std::string& line) { lines += line; });
+        lines = recordingHeader("test", 99);
+        return playSession(recorder);
+    }
+};
+
+TEST_F(RecordAndReplay, TheReplayGivesTheSameAnswersClockAndScreen) {
+    const Session original = record();
+    EXPECT_EQ(original.answers, (std::vector<std::string>{"ANN", "X", "YZ"}));
+    EXPECT_EQ(original.unlockText, "OLD");
+
+    // The files are the recording's: the one on disk now is not what the game read.
+    testing::writeFileBytes(dir.path() / "PLUMTOAST.DAT", std::string("\x03\x00NEW", 5));
+    const Recording recording = parseRecording(lines);
+    ASSERT_EQ(recording.files.size(), 1u);
+    EXPECT_EQ(recording.files[0].bytes, std::string("\x03\x00OLD", 5));
+    testing::writeFileBytes(dir.path() / "PLUMTOAST.DAT", recording.files[0].bytes);
+
+    HeadlessFrontEnd screen;  // no keys at all: a wait for one would fail the test
+    ReplayFrontEnd replay(screen, recording, std::nullopt);
+    const Session replayed = playSession(replay);
+    EXPECT_EQ(replayed.answers, original.answers);
+    EXPECT_EQ(replayed.unlockText, original.unlockText);
+    EXPECT_EQ(replayed.screen, original.screen);
+    ASSERT_EQ(replayed.clock.size(), original.clock.size());
+    for (std::size_t i = 0; i < original.clock.size(); ++i) {
+        EXPECT_NEAR(replayed.clock[i], original.clock[i], 0.002) << i;
+    }
+    EXPECT_EQ(screen.elapsedSeconds(), 0.0) << "at once means no waiting";
+    EXPECT_THROW(replay.waitKey(std::nullopt), ProgramEnd) << "the recording has run out";
+}
+
+TEST_F(RecordAndReplay, TheRecordingHoldsEachKindOfEventInOrder) {
+    record();
+    const Recording recording = parseRecording(lines);
+    std::string kinds;
+    for (const RecordedEvent& event : recording.events) {
+        kinds += event.kind == RecordedEvent::Kind::Key     ? 'k'
+                 : event.kind == RecordedEvent::Kind::NoKey ? 'n'
+                                                            : 't';
+    }
+    // A at 1 s; the pause that runs out after 36 ticks; N N Enter into the line; X Enter typed
+    // ahead of the key-only pause, which Y ends 4 s in; Z Enter.
+    EXPECT_EQ(kinds, "knkkkttkkk");
+    EXPECT_EQ(recording.events[0].intoWait, 1000ms);
+    EXPECT_EQ(recording.events[1].intoWait, 1978ms);
+    EXPECT_EQ(recording.events[2].intoWait, 1021ms);
+    EXPECT_EQ(recording.events[3].intoWait, 0ms);
+    EXPECT_EQ(recording.events[7].intoWait, 4000ms);
+}
+
+TEST_F(RecordAndReplay, InRealTimeTheFrontEndWaitsTheRecordedTimeOverTheSpeed) {
+    record();
+    const Recording recording = parseRecording(lines);
+    HeadlessFrontEnd screen;
+    screen.press("Q", 0.1);  // a viewer's key does not disturb the replay
+    ReplayFrontEnd replay(screen, recording, 2.0);
+    const Session replayed = playSession(replay);
+    EXPECT_EQ(replayed.answers, (std::vector<std::string>{"ANN", "X", "YZ"}));
+    // 1 s, the pause of 36 ticks, 1.021 s and 4 s, at twice the speed.
+    const double recorded = std::chrono::duration<double>(replay.now()).count();
+    EXPECT_NEAR(recorded, 1.0 + 1.978 + 1.021 + 4.0, 0.0005);
+    EXPECT_NEAR(screen.elapsedSeconds(), recorded / 2.0, 0.0005);
+}
+
+TEST_F(RecordAndReplay, CtrlCWhileAReplayWaitsEndsIt) {
+    record();
+    const Recording recording = parseRecording(lines);
+    HeadlessFrontEnd screen;
+    screen.press("\x03", 0.2);
+    ReplayFrontEnd replay(screen, recording, 1.0);
+    try {
+        playSession(replay);
+        FAIL() << "the replay went on";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, kStatusBreak);
+    }
+}
+
+TEST(Replay, AKeyTypedAheadWhereTheGameWaitsIsAMismatchNamingItsLine) {
+    const Recording recording = parseRecording(recordingHeader("test", 1) + "typed A\n");
+    HeadlessFrontEnd screen;
+    ReplayFrontEnd replay(screen, recording, std::nullopt);
+    try {
+        replay.waitKey(std::nullopt);
+        FAIL() << "the key typed ahead was taken by a wait";
+    } catch (const RecordingMismatch& mismatch) {
+        EXPECT_TRUE(std::string(mismatch.what()).starts_with("line 5: ")) << mismatch.what();
+    }
+}
+
+}  // namespace
+}  // namespace wex

@@ -1,0 +1,134 @@
+#include "frontends/recording/recording_format.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace wex {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kHeader = "wexhollow-recording 1\nprogram 1.0.0\nseed 4711\nscreen 80x25\n";
+
+TEST(RecordingFormat, WhatIsWrittenIsReadBack) {
+    const std::string bytes("\x00\x00\xa0\x40\x0f\x00", 6);
+    const std::string text = recordingHeader("1.0.0", 4711) + keyLine(KeyPress::character('N'), 1520ms) +
+                             keyLine(KeyPress::character(' '), 0ms) +
+                             keyLine(KeyPress::character('%'), 3ms) +
+                             keyLine(KeyPress::character(0x82), 4ms) + noKeyLine(5000ms) +
+                             typedLine(KeyPress::enter()) + typedLine(KeyPress::backspace()) +
+                             keyLine(KeyPress::escape(), 1ms) + keyLine(KeyPress::ctrlBreak(), 2ms) +
+                             keyLine(KeyPress::other(), 9ms) +
+                             fileLine("CAF\x82 1.DAT", bytes);
+    EXPECT_EQ(text, kHeader +
+                        "key 1520 N\nkey 0 %20\nkey 3 %25\nkey 4 %82\nnokey 5000\ntyped enter\n"
+                        "typed backspace\nkey 1 escape\nkey 2 break\nkey 9 other\n"
+                        "file CAF%82%201.DAT 6 0000a0400f00\n");
+
+    const Recording recording = parseRecording(text);
+    EXPECT_EQ(recording.formatVersion, 1);
+    EXPECT_EQ(recording.programVersion, "1.0.0");
+    EXPECT_EQ(recording.seed, 4711u);
+    ASSERT_EQ(recording.files.size(), 1u);
+    EXPECT_EQ(recording.files[0].name, "CAF\x82 1.DAT");
+    EXPECT_EQ(recording.files[0].bytes, bytes);
+
+    using Kind = RecordedEvent::Kind;
+    struct Expected {
+        Kind kind;
+        KeyPress key;
+        MonoTime intoWait;
+        int line;
+    };
+    const std::vector<Expected> expected = {
+        {Kind::Key, KeyPress::character('N'), 1520ms, 5},
+        {Kind::Key, KeyPress::character(' '), 0ms, 6},
+        {Kind::Key, KeyPress::character('%'), 3ms, 7},
+        {Kind::Key, KeyPress::character(0x82), 4ms, 8},
+        {Kind::NoKey, KeyPress::other(), 5000ms, 9},
+        {Kind::Typed, KeyPress::enter(), 0ms, 10},
+        {Kind::Typed, KeyPress::backspace(), 0ms, 11},
+        {Kind::Key, KeyPress::escape(), 1ms, 12},
+        {Kind::Key, KeyPress::ctrlBreak(), 2ms, 13},
+        {Kind::Key, KeyPress::other(), 9ms, 14},
+    };
+    ASSERT_EQ(recording.events.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(recording.events[i].kind, expected[i].kind);
+        EXPECT_EQ(recording.events[i].key, expected[i].key);
+        EXPECT_EQ(recording.events[i].intoWait, expected[i].intoWait);
+        EXPECT_EQ(recording.events[i].line, expected[i].line);
+    }
+}
+
+struct Refusal {
+    std::string text;
+    std::string message;  // "line N: ..."
+};
+
+TEST(RecordingFormat, ADamagedForeignOrNewerRecordingIsRefusedByItsLine) {
+    const std::string body = "key 10 A\n";
+    const std::vector<Refusal> cases = {
+        {"", "line 1: not a Wexhollow recording"},
+        {"hello\n", "line 1: not a Wexhollow recording"},
+        {"wexhollow-recording one\n", "line 1: not a Wexhollow recording"},
+        {"wexhollow-recording 0\n", "line 1: not a Wexhollow recording"},
+        {"wexhollow-recording 2\nprogram 9.0\n",
+         "line 1: made by a newer recording format (version 2); this program reads version 1"},
+        {"wexhollow-recording 1\n", "line 2: the recording ends before its header is complete"},
+        {"wexhollow-recording 1\nprogram 1.0.0\nseed 4711\n",
+         "line 4: the recording ends before its header is complete"},
+        {"wexhollow-recording 1\nprogram 1.0.0\nseed 4711\nscreen 80x2",
+         "line 4: the line is cut short (no line end)"},
+        {"wexhollow-recording 1\nversion 1.0.0\n", "line 2: expected 'program ...'"},
+        {"wexhollow-recording 1\nprogram \n", "line 2: the program's version is missing"},
+        {"wexhollow-recording 1\nprogram 1\nseed 16777216\n",
+         "line 3: the seed is not a whole number from 0 to 16777215"},
+        {"wexhollow-recording 1\nprogram 1\nseed 4711\nscreen 40x25\n",
+         "line 4: the game began on a '40x25' screen; this game begins on 80x25"},
+        {kHeader + body + "key 12 A", "line 6: the line is cut short (no line end)"},
+        {kHeader + body + "key 12 AB\n", "line 6: 'AB' is not a key"},
+        {kHeader + body + "key 12 %8\n", "line 6: '%8' is not a key"},
+        {kHeader + body + "key 12 %zz\n", "line 6: '%zz' is not a key"},
+        {kHeader + body + "key 12 enterr\n", "line 6: 'enterr' is not a key"},
+        {kHeader + body + "key -3 A\n", "line 6: '-3' is not a number of milliseconds"},
+        {kHeader + body + "key 1e3 A\n", "line 6: '1e3' is not a number of milliseconds"},
+        {kHeader + body + "nokey\n",
+         "line 6: 'nokey' is not a key, a wait without a key, a key typed ahead or a file"},
+        {kHeader + body + "key 12 A extra\n",
+         "line 6: 'key 12 A extra' is not a key, a wait without a key, a key typed ahead or a "
+         "file"},
+        {kHeader + body + "\n",
+         "line 6: '' is not a key, a wait without a key, a key typed ahead or a file"},
+        {kHeader + body + "key 12 A\r\n", "line 6: 'A\r' is not a key"},
+        {kHeader + "file ..%2FESCAPE.DAT 1 00\n", "line 5: '..%2FESCAPE.DAT' is not a name the game can use"},
+        {kHeader + "file .. 1 00\n", "line 5: '..' is not a name the game can use"},
+        {kHeader + "file T.DAT 2 00\n", "line 5: the file's bytes are not 2 bytes in hex"},
+        {kHeader + "file T.DAT 1 0g\n", "line 5: the file's bytes are not 1 bytes in hex"},
+        {kHeader + "file T.DAT 99999999 00\n", "line 5: '99999999' is not a file size the game reads"},
+        {kHeader + "file T.DAT 1 00\n" + body + "file T.DAT 1 01\n",
+         "line 7: a second copy of 'T.DAT'"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            parseRecording(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const RecordingRefused& refused) {
+            EXPECT_EQ(std::string(refused.what()), c.message);
+        }
+    }
+}
+
+TEST(RecordingFormat, AHeaderAloneIsAGameWithNoKeys) {
+    const Recording recording = parseRecording(kHeader);
+    EXPECT_TRUE(recording.events.empty());
+    EXPECT_TRUE(recording.files.empty());
+}
+
+}  // namespace
+}  // namespace wex

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A game recorded in the terminal keeps every key even when the program is killed outright,
+# and its replay in the terminal shows the same screen, in real time, until Ctrl+C ends it.
+# Usage: game_record_replay.sh WEXHOLLOW
+source "$(dirname "$0")/tmux_harness.sh"
+source "$(dirname "$0")/steps_game.sh"
+game=$1
+recording="$WORK/game.rec"
+
+start 80 30 "$game" --record "$recording"
+game_to_menu
+screen_text >"$WORK/original.screen"
+kill -KILL "$(program_pid)"
+wait_for_exit
+head -n 1 "$recording" | grep -qx "wexhollow-recording 1" || fail "no recording header"
+# The last key that reached the game, the one that ended the pause before the menu, is there.
+tail -n 1 "$recording" | grep -qx "key [0-9]* other" ||
+    fail "the recording does not end with the last key: $(tail -n 1 "$recording")"
+
+# The menu then waits ten hours for its answer, far beyond this test; at a thousand times the
+# speed everything before it is quick.
+echo "key 36000000 1" >>"$recording"
+start 80 30 "$game" --replay "$recording" --speed 1000
+wait_for_text "WHAT DO YOU WANT TO DO?"
+screen_text >"$WORK/replayed.screen"
+cmp -s "$WORK/original.screen" "$WORK/replayed.screen" ||
+    fail "the replay's screen differs: $(diff "$WORK/original.screen" "$WORK/replayed.screen")"
+send C-c
+expect_status 130
+expect_terminal_restored
+echo "game_record_replay: passed"
