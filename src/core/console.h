@@ -67,6 +67,9 @@ public:
     void writeRecord(int record, float value);
     void writeRecord(int record, std::string_view text);
     void closeRecordFile();
+    // The save's one-step replace (replaceNumberRecords), kept by the front end; a failure
+    // throws ConsoleError for the caller, which keeps the game going.
+    void replaceRecords(std::string_view name, std::span<const float> values);
 
     // Screen modes and drawing.
     void setScreenMode(int mode);

@@ -40,11 +40,22 @@ std::string Console::readRecordText(int record) {
 }
 
 void Console::writeRecord(int record, float value) {
-    reportingFailures(*this, [&] { openFile().write(record, value); });
+    reportingFailures(*this, [&] {
+        openFile().write(record, value);
+        frontEnd_.keepFiles();
+    });
 }
 
 void Console::writeRecord(int record, std::string_view text) {
-    reportingFailures(*this, [&] { openFile().write(record, text); });
+    reportingFailures(*this, [&] {
+        openFile().write(record, text);
+        frontEnd_.keepFiles();
+    });
+}
+
+void Console::replaceRecords(std::string_view name, std::span<const float> values) {
+    replaceNumberRecords(name, values);
+    frontEnd_.keepFiles();
 }
 
 void Console::closeRecordFile() { file_.reset(); }

@@ -53,7 +53,7 @@ std::array<float, kSaveRecords.size()> savedValues(const GameState& state) {
 // the player reads why, presses Enter and can save again under another name.
 bool writeSaveFile(GameState& state, Console& console) {
     try {
-        replaceNumberRecords(saveFileName(state.fileName), savedValues(state));
+        console.replaceRecords(saveFileName(state.fileName), savedValues(state));
         return true;
     } catch (const ConsoleError& error) {
         console.printTextLine(error.what());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_end.h"
 #include "life/night.h"
 #include "life/unlock_token.h"
 #include "life_scenario.h"
@@ -145,6 +146,25 @@ TEST(LifeEnding, WritesTheUnlockFileAsSeventeenBytesAndRemembersTheToken) {
     // The token is made of bytes above 127 only.
     ASSERT_EQ(kUnlockToken.size(), 15u);
     for (unsigned char c : kUnlockToken) EXPECT_GT(c, 127);
+}
+
+TEST(LifeEnding, TheFrontEndKeepsTheUnlockFileOnceItIsWritten) {
+    LifeScenario game;
+    std::vector<std::string> kept;
+    game.keys.onKeepFiles([&] { kept.push_back(fileBytes(game.h.dir.path() / "PLUMTOAST.DAT")); });
+    runEnding(game);
+    EXPECT_EQ(kept, std::vector<std::string>{unlockRecord()});
+}
+
+// The unlock file is written as the program ends; storage that refuses it is the fatal report.
+TEST(LifeEnding, StorageThatRefusesTheUnlockFileIsTheFatalReport) {
+    LifeScenario game;
+    game.keys.onKeepFiles([] { throw ConsoleError("Device I/O error"); });
+    game.keys.setRedirected(true);
+    const auto end = runEnding(game);
+    EXPECT_TRUE(end.ended());
+    EXPECT_EQ(end.status, kStatusFatal);
+    EXPECT_NE(game.h.text().find("Device I/O error"), std::string::npos) << game.h.text();
 }
 
 TEST(LifeEnding, AnExistingUnlockFileChangesOnlyInItsFirstSeventeenBytes) {

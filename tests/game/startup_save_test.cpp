@@ -72,6 +72,29 @@ TEST(StartupSave, ANewGameSavesTheExact2820Bytes) {
     EXPECT_EQ(run.directoryNames(), std::vector<std::string>{"ANN.DAT"});
 }
 
+// A front end that keeps the files elsewhere is asked to once the save is whole, and a
+// refusal is a failed save: its message, and the game goes on.
+TEST(StartupSave, TheFrontEndKeepsTheWholeSaveAndARefusalIsAFailedSave) {
+    for (const bool refused : {false, true}) {
+        StartupRun run;
+        startNewGame(run);
+        std::vector<std::string> keptBytes;
+        run.keys.onKeepFiles([&] {
+            keptBytes.push_back(fileBytes(run.file("GOOD.DAT")));
+            if (refused) throw ConsoleError("Device I/O error");
+        });
+        run.keys.type(refused ? "8\ngood\n\n" : "8\ngood\nn\n");
+        EXPECT_TRUE(playIn(run).scriptRanOut());
+
+        ASSERT_EQ(keptBytes.size(), 1u) << refused;
+        EXPECT_EQ(recordsIn(keptBytes[0]), savedNumbers(run.state)) << refused;
+        const std::string failed = "save it as? good\nDevice I/O error\n\n\f";
+        EXPECT_EQ(run.countInTranscript(failed), refused ? 1u : 0u) << run.transcript;
+        EXPECT_EQ(run.countInTranscript("Exit(y/n)?"), refused ? 0u : 1u) << run.transcript;
+        EXPECT_EQ(run.shownRow(10), "WHAT DO YOU WANT TO DO?") << refused;
+    }
+}
+
 TEST(StartupSave, ALongerFileKeepsItsLengthAndEveryByteButTheValues) {
     StartupRun run;
     startNewGame(run);

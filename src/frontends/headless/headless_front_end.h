@@ -33,6 +33,9 @@ public:
     void setWallClock(WallClock clock) { wallClockAtStart_ = clock; }
     // Called with the screen each time the console is about to wait.
     void onShow(std::function<void(const Screen&)> observer) { observer_ = std::move(observer); }
+    // Called each time the console asks for the record files to be kept; it may throw
+    // ConsoleError, as a browser's storage that refuses them does.
+    void onKeepFiles(std::function<void()> keeper) { keeper_ = std::move(keeper); }
 
     double elapsedSeconds() const;
     std::size_t scriptedKeysLeft() const { return script_.size(); }
@@ -44,6 +47,9 @@ public:
     MonoTime now() override { return now_; }
     WallClock wallClock() override;
     bool redirected() const override { return redirected_; }
+    void keepFiles() override {
+        if (keeper_) keeper_();
+    }
 
     static KeyPress keyFor(char c);
 
@@ -60,6 +66,7 @@ private:
     bool redirected_ = false;
     int shows_ = 0;
     std::function<void(const Screen&)> observer_;
+    std::function<void()> keeper_;
 };
 
 }  // namespace wex
