@@ -1,7 +1,6 @@
 #include "core/clock_seed.h"
 
-#include <bit>
-
+#include "core/float_bits.h"
 #include "core/random_generator.h"
 
 namespace wex {
@@ -12,7 +11,7 @@ float secondsSinceMidnight(const WallClock& clock) {
 }
 
 std::uint32_t clockSeed(float seconds) {
-    const auto bits = std::bit_cast<std::uint32_t>(seconds);
+    const auto bits = floatBits(seconds);
     return (bits ^ (bits >> 8) ^ (bits >> 24)) % RandomGenerator::kModulus;
 }
 

@@ -1,8 +1,12 @@
 #include "core/number_format.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace wex {
@@ -22,10 +26,11 @@ struct Decimal {
 Decimal roundToSevenDigits(float magnitude) {
     if (magnitude == 0.0f) return {"0", 0};
     // A double holds every float exactly; 120 digits hold its whole expansion.
+    // The C library's conversion is exact, in every build; the point is the locale's.
     char buffer[160];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
-                                std::chars_format::scientific, 120);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const int length =
+        std::snprintf(buffer, sizeof buffer, "%.120e", static_cast<double>(magnitude));
+    const std::string_view text(buffer, static_cast<std::size_t>(length));
     const std::size_t ePos = text.find('e');
     int exponent = 0;
     std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(),
@@ -34,7 +39,7 @@ Decimal roundToSevenDigits(float magnitude) {
     char mantissa[sizeof buffer];  // every digit, without the point
     std::size_t digits = 0;
     for (char c : text.substr(0, ePos)) {
-        if (c != '.') mantissa[digits++] = c;
+        if (c >= '0' && c <= '9') mantissa[digits++] = c;
     }
     std::int64_t kept = 0;
     for (int i = 0; i < kSignificantDigits; ++i) kept = kept * 10 + (mantissa[i] - '0');
@@ -83,6 +88,20 @@ std::string shortWholeNumberText(float value) {
                          .ptr;
     text.resize(static_cast<std::size_t>(end - text.data()));
     return text;
+}
+
+// The nearest float to a plain decimal ("1.5e3"), or out of range. The browser build's C++
+// library cannot read floats; its C library reads them the same way, and its locale is
+// always "C".
+std::errc readFloat(const char* first, const char* last, float& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value).ec;
+#else
+    const std::string text(first, last);
+    errno = 0;
+    value = std::strtof(text.c_str(), nullptr);
+    return errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
+#endif
 }
 
 }  // namespace
@@ -143,8 +162,7 @@ NumberAnswer parseNumberAnswer(std::string_view line) {
     const bool negative = normal[0] == '-';
     const char* first = normal.data() + (normal[0] == '+' || normal[0] == '-' ? 1 : 0);
     float value = 0.0f;
-    const auto result = std::from_chars(first, normal.data() + normal.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (readFloat(first, normal.data() + normal.size(), value) == std::errc::result_out_of_range) {
         if (firstNonZero < 0) return {NumberAnswer::Status::Valid, negative ? -0.0f : 0.0f};
         // The decimal exponent of the leading digit tells overflow from underflow.
         const long long leading = digitsBeforePoint - firstNonZero - 1 + exponent;

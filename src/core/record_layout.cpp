@@ -1,9 +1,9 @@
 #include "core/record_layout.h"
 
-#include <bit>
 #include <cstdint>
 
 #include "core/file_errors.h"
+#include "core/float_bits.h"
 #include "core/record_file.h"
 
 namespace wex {
@@ -14,7 +14,7 @@ off_t recordOffset(int record) {
 }
 
 std::string numberBytes(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto bits = floatBits(value);
     std::string bytes(4, '\0');
     for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
     return bytes;
@@ -25,7 +25,7 @@ float numberFromBytes(std::string_view fourBytes) {
     for (int i = 0; i < 4; ++i) {
         bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(fourBytes[i])) << (8 * i);
     }
-    return std::bit_cast<float>(bits);
+    return floatFromBits(bits);
 }
 
 std::string textBytes(std::string_view text) {
