@@ -1,0 +1,88 @@
+#include "frontends/web/page_calls.h"
+
+#include <emscripten.h>
+
+#include <cerrno>
+
+namespace wex {
+
+namespace {
+
+// Each call is one line of JavaScript into the page object page.js gives the module.
+EM_JS(int, jsNextEvent, (), { return Module.page.nextEvent(); });
+EM_ASYNC_JS(int, jsWaitEvent, (int milliseconds), {
+    return await Module.page.waitEvent(milliseconds);
+});
+EM_JS(int, jsDrawableSize, (), { return Module.page.drawableSize(); });
+EM_JS(void, jsPaint, (const std::uint8_t* pixels, int width, int height, int x, int y,
+                      int viewWidth, int viewHeight, int drawableWidth, int drawableHeight), {
+    Module.page.paint(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height,
+                      x, y, viewWidth, viewHeight, drawableWidth, drawableHeight);
+});
+EM_JS(void, jsSay, (const char* text), { Module.page.say(UTF8ToString(text)); });
+EM_JS(void, jsShowText, (const char* text), { Module.page.showText(UTF8ToString(text)); });
+EM_JS(double, jsMilliseconds, (), { return performance.now(); });
+EM_JS(int, jsTimeOfDay, (), {
+    const now = new Date();
+    return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
+           now.getMilliseconds();
+});
+// 1: the storage is full; 2: any other failure.
+EM_ASYNC_JS(int, jsSaveStorage, (), { return await Module.page.saveStorage(); });
+EM_ASYNC_JS(int, jsLoadStorage, (const char* directory), {
+    return await Module.page.loadStorage(UTF8ToString(directory));
+});
+EM_JS(void, jsEnded, (int status), { Module.page.ended(status); });
+
+constexpr int kStorageFull = 1;
+
+PageEvent decoded(int event) {
+    return {static_cast<PageEventKind>(event >> 24), static_cast<char32_t>(event & 0xFFFFFF)};
+}
+
+int errorNumberOf(int storageFailure) {
+    if (storageFailure == 0) return 0;
+    return storageFailure == kStorageFull ? ENOSPC : EIO;
+}
+
+}  // namespace
+
+PageEvent nextPageEvent() { return decoded(jsNextEvent()); }
+
+PageEvent waitPageEvent(int milliseconds) { return decoded(jsWaitEvent(milliseconds)); }
+
+PixelSize pageDrawableSize() {
+    const int packed = jsDrawableSize();
+    return {packed >> 16, packed & 0xFFFF};
+}
+
+void pagePaint(const RgbaImage& image, const Viewport& viewport, PixelSize drawable) {
+    jsPaint(image.data(), image.width(), image.height(), viewport.x, viewport.y, viewport.width,
+            viewport.height, drawable.width, drawable.height);
+}
+
+void pageSay(const std::string& utf8) { jsSay(utf8.c_str()); }
+
+void pageShowText(const std::string& utf8) { jsShowText(utf8.c_str()); }
+
+double pageMilliseconds() { return jsMilliseconds(); }
+
+PageTime pageTimeOfDay() {
+    int left = jsTimeOfDay();
+    PageTime time;
+    time.milliseconds = left % 1000;
+    left /= 1000;
+    time.seconds = left % 60;
+    left /= 60;
+    time.minutes = left % 60;
+    time.hours = left / 60;
+    return time;
+}
+
+int pageSaveStorage() { return errorNumberOf(jsSaveStorage()); }
+
+int pageLoadStorage(const char* directory) { return errorNumberOf(jsLoadStorage(directory)); }
+
+void pageEnded(int status) { jsEnded(status); }
+
+}  // namespace wex

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frontends/pixels/rgba_image.h"
+#include "frontends/pixels/screen_image.h"
+#include "frontends/pixels/viewport.h"
+
+namespace wex {
+
+// The calls from the game into its page (page.js). An event is one number: its kind in the
+// upper byte, a character's code point below it.
+enum class PageEventKind : std::uint8_t {
+    None = 0,  // no event yet, or the wait's time ran out
+    Character = 1,
+    Enter = 2,
+    Backspace = 3,
+    Escape = 4,
+    Break = 5,
+    Other = 6,   // a modifier alone, an arrow: it ends a pause and queues nothing
+    Resize = 7,  // the canvas changed size or pixel density: paint again
+};
+
+struct PageEvent {
+    PageEventKind kind = PageEventKind::None;
+    char32_t character = 0;
+};
+
+// An event already waiting, without waiting.
+PageEvent nextPageEvent();
+// Suspends the game (the page runs on) until an event or the time runs out; a negative
+// time waits for an event only.
+PageEvent waitPageEvent(int milliseconds);
+
+// The canvas's size in device pixels.
+PixelSize pageDrawableSize();
+// Puts the image on the canvas in the viewport, black around it.
+void pagePaint(const RgbaImage& image, const Viewport& viewport, PixelSize drawable);
+// The printed text, for the page's screen-reader region; and the grid's text rows.
+void pageSay(const std::string& utf8);
+void pageShowText(const std::string& utf8);
+
+// Milliseconds since the page started, and the local time of day.
+double pageMilliseconds();
+struct PageTime {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    int milliseconds = 0;
+};
+PageTime pageTimeOfDay();
+
+// Copies the game's directory into the browser's lasting storage, or out of it at start.
+// The error numbers tell why a copy failed: 0 when it did not.
+int pageSaveStorage();
+int pageLoadStorage(const char* directory);
+// The program ended with this status: the page says so and offers to play again.
+void pageEnded(int status);
+
+}  // namespace wex

@@ -1,0 +1,332 @@
+// The page around the game: it hands keys and canvas changes to the waiting program, paints
+// what the program gives it, keeps the game's files in the browser's storage and says when
+// the program has ended.
+import createWexhollow from './wexhollow.js';
+
+// The kinds of event the program reads (frontends/web/page_calls.h), in the upper byte.
+const Event = { None: 0, Character: 1, Enter: 2, Backspace: 3, Escape: 4, Break: 5, Other: 6, Resize: 7 };
+const eventOf = (kind, codePoint = 0) => (kind << 24) | codePoint;
+
+const $ = (id) => document.getElementById(id);
+const canvas = $('screen');
+const context = canvas.getContext('2d', { alpha: false });
+const image = document.createElement('canvas');
+const imageContext = image.getContext('2d');
+let imageData = null;
+
+// Keys and canvas changes wait here until the program asks; a waiting program is woken.
+const events = [];
+let wake = null;
+function post(event) {
+  if (event === eventOf(Event.Resize) && events.includes(event)) return;
+  events.push(event);
+  if (wake) wake(events.shift());
+}
+
+function waitEvent(milliseconds) {
+  if (events.length) return events.shift();
+  return new Promise((resolve) => {
+    let timer = null;
+    wake = (event) => {
+      wake = null;
+      clearTimeout(timer);
+      resolve(event);
+    };
+    if (milliseconds >= 0) timer = setTimeout(() => wake(Event.None), milliseconds);
+  });
+}
+
+let drawable = { width: 1, height: 1 };
+function measureCanvas(entry) {
+  const box = entry && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+  const width = box ? box.inlineSize : Math.round(canvas.clientWidth * devicePixelRatio);
+  const height = box ? box.blockSize : Math.round(canvas.clientHeight * devicePixelRatio);
+  drawable = { width: Math.max(1, Math.min(width, 0xFFFF)), height: Math.max(1, Math.min(height, 0xFFFF)) };
+}
+new ResizeObserver((entries) => {
+  measureCanvas(entries[0]);
+  post(eventOf(Event.Resize));
+}).observe(canvas);
+// A move to a screen of another pixel density changes the canvas's device pixels.
+function watchPixelRatio() {
+  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+    measureCanvas();
+    post(eventOf(Event.Resize));
+    watchPixelRatio();
+  }, { once: true });
+}
+watchPixelRatio();
+measureCanvas();
+
+let firstFrame = true;
+let viewport = null;
+function paint(pixels, width, height, x, y, viewWidth, viewHeight, drawableWidth, drawableHeight) {
+  if (!imageData || image.width !== width || image.height !== height) {
+    image.width = width;
+    image.height = height;
+    imageData = imageContext.createImageData(width, height);
+  }
+  imageData.data.set(pixels);
+  imageContext.putImageData(imageData, 0, 0);
+  if (canvas.width !== drawableWidth) canvas.width = drawableWidth;
+  if (canvas.height !== drawableHeight) canvas.height = drawableHeight;
+  context.imageSmoothingEnabled = false;
+  context.fillStyle = '#000';
+  context.fillRect(0, 0, drawableWidth, drawableHeight);
+  context.drawImage(image, 0, 0, width, height, x, y, viewWidth, viewHeight);
+  viewport = { x, y, width: viewWidth, height: viewHeight, imageWidth: width, imageHeight: height };
+  if (firstFrame) {
+    firstFrame = false;
+    performance.mark('wexhollow-first-frame');
+  }
+}
+
+// The printed text goes to a region a screen reader follows, as it would a text stream.
+const spoken = $('spoken');
+const kSpokenKept = 200;
+function say(text) {
+  const lines = text.replaceAll('\f', '\n').split('\n').filter((line) => line.trim() !== '');
+  for (const line of lines) {
+    const item = document.createElement('div');
+    item.textContent = line;
+    spoken.append(item);
+  }
+  while (spoken.childElementCount > kSpokenKept) spoken.firstElementChild.remove();
+}
+
+// --- keys ---------------------------------------------------------------------------
+
+const typing = $('typing');
+const isCharacter = (key) => [...key].length === 1;
+const namedKeys = { Enter: Event.Enter, Backspace: Event.Backspace, Escape: Event.Escape };
+// Keys the browser keeps: its function keys (reload, full screen, tools) and Tab.
+const isBrowserKey = (key) => /^F\d+$/.test(key) || key === 'Tab';
+
+function typeText(text) {
+  for (const character of text) {
+    const codePoint = character.codePointAt(0);
+    if (codePoint >= 0x20 && codePoint !== 0x7F) post(eventOf(Event.Character, codePoint));
+  }
+}
+
+function onKeyDown(event) {
+  if (programEnded || (event.target !== typing && event.target.closest('button, input, a'))) return;
+  const key = event.key;
+  if (event.ctrlKey && !event.altKey && key.toLowerCase() === 'c') {
+    post(eventOf(Event.Break));
+    event.preventDefault();
+    return;
+  }
+  if ((event.ctrlKey && !event.altKey) || event.metaKey || isBrowserKey(key)) return;
+  if (key in namedKeys) {
+    post(eventOf(namedKeys[key]));
+  } else if (isCharacter(key)) {
+    post(eventOf(Event.Character, key.codePointAt(0)));
+  } else if (key === 'Unidentified' || key === 'Process' || event.isComposing) {
+    return;  // an on-screen keyboard: the text arrives as the field's input
+  } else {
+    post(eventOf(Event.Other));
+  }
+  event.preventDefault();
+}
+document.addEventListener('keydown', onKeyDown);
+
+// On-screen keyboards type into the hidden field; what they type is taken out at once.
+typing.addEventListener('input', () => {
+  typeText(typing.value);
+  typing.value = '';
+});
+typing.addEventListener('beforeinput', (event) => {
+  if (event.inputType === 'deleteContentBackward') post(eventOf(Event.Backspace));
+  if (event.inputType === 'insertLineBreak') post(eventOf(Event.Enter));
+});
+document.addEventListener('paste', (event) => {
+  if (programEnded) return;
+  typeText(event.clipboardData.getData('text/plain').replace(/[\r\n\t]/g, ''));
+  event.preventDefault();
+});
+const focusKeyboard = () => typing.focus({ preventScroll: true });
+$('stage').addEventListener('click', focusKeyboard);
+$('enter').addEventListener('click', () => {
+  post(eventOf(Event.Enter));
+  focusKeyboard();
+});
+
+// --- files ----------------------------------------------------------------------------
+
+let module = null;
+let storageDirectory = null;
+let lastSync = Promise.resolve();
+const kStorageFull = 1;
+const kStorageFailed = 2;
+
+// One copy at a time: each waits for the one before.
+function sync(populate) {
+  const run = () => new Promise((resolve) => {
+    module.FS.syncfs(populate, (error) => {
+      if (!error) resolve(0);
+      else resolve(String(error && (error.name || error)).includes('Quota') ? kStorageFull : kStorageFailed);
+    });
+  });
+  lastSync = lastSync.then(run, run);
+  return lastSync;
+}
+
+async function loadStorage(directory) {
+  storageDirectory = directory;
+  const FS = module.FS;
+  try {
+    FS.mkdir(directory);
+    FS.mount(FS.filesystems.IDBFS, {}, directory);
+  } catch (error) {
+    return kStorageFailed;
+  }
+  const failure = await sync(true);
+  listFiles();
+  return failure;
+}
+
+async function saveStorage() {
+  const failure = await sync(false);
+  listFiles();
+  return failure;
+}
+
+function gameFiles() {
+  if (!module || !storageDirectory) return [];
+  const FS = module.FS;
+  return FS.readdir(storageDirectory).filter((name) => {
+    if (name.startsWith('.')) return false;  // temporary files of a save being written
+    return FS.isFile(FS.stat(`${storageDirectory}/${name}`).mode);
+  }).sort();
+}
+
+function download(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+function listFiles() {
+  const list = $('file-list');
+  const names = gameFiles();
+  list.replaceChildren(...names.map((name) => {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = `Download ${name}`;
+    button.addEventListener('click', () => {
+      const bytes = module.FS.readFile(`${storageDirectory}/${name}`);
+      download(new Blob([bytes], { type: 'application/octet-stream' }), name);
+    });
+    item.append(button);
+    return item;
+  }));
+  $('no-files').hidden = names.length > 0;
+}
+
+// The game's own rule for names, asked of the program directly: ccall would wait for the
+// suspended game to finish.
+function nameAccepted(name) {
+  const size = module.lengthBytesUTF8(name) + 1;
+  const text = module._malloc(size);
+  module.stringToUTF8(name, text, size);
+  const accepted = module._wexhollow_file_name_accepted(text);
+  module._free(text);
+  return accepted !== 0;
+}
+
+$('upload').addEventListener('change', async (event) => {
+  const file = event.target.files[0];
+  event.target.value = '';
+  if (!file || !module) return;
+  const message = $('file-message');
+  // The names the game itself may use, as on the desktop.
+  if (!nameAccepted(file.name)) {
+    message.textContent = `Bad file name: ${file.name}`;
+    return;
+  }
+  module.FS.writeFile(`${storageDirectory}/${file.name}`, new Uint8Array(await file.arrayBuffer()));
+  const failure = await saveStorage();
+  message.textContent = failure ? `${file.name} could not be stored in this browser`
+                                : `${file.name} uploaded`;
+});
+
+$('files-button').addEventListener('click', (event) => {
+  const files = $('files');
+  files.hidden = !files.hidden;
+  event.target.setAttribute('aria-expanded', String(!files.hidden));
+  listFiles();
+});
+
+// --- page buttons -------------------------------------------------------------------
+
+$('full-screen').addEventListener('click', () => {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else $('stage').requestFullscreen().catch(() => {});
+  focusKeyboard();
+});
+// The screen's own pixels, as the window's screenshots are.
+$('screenshot').addEventListener('click', () => {
+  image.toBlob((blob) => blob && download(blob, 'wexhollow.png'), 'image/png');
+  focusKeyboard();
+});
+
+// --- the program ----------------------------------------------------------------------
+
+let programEnded = false;
+let gridText = '';
+const errorLines = [];
+
+function ended(status) {
+  programEnded = true;
+  listFiles();
+  const why = errorLines.length ? errorLines.join('\n') : `The program ended with status ${status}.`;
+  $('ended-why').textContent = why;
+  $('ended').hidden = false;
+  testHook.status = status;
+  $('play-again').focus();
+}
+$('play-again').addEventListener('click', () => location.reload());
+
+// What the browser tests read: the grid's text and how the program ended.
+const testHook = {
+  status: null,
+  text: () => gridText,
+  files: () => gameFiles(),
+  viewport: () => viewport,
+};
+window.wexhollow = testHook;
+
+const page = {
+  nextEvent: () => events.shift() ?? Event.None,
+  waitEvent,
+  drawableSize: () => (drawable.width << 16) | drawable.height,
+  paint,
+  say,
+  showText: (text) => { gridText = text; },
+  loadStorage,
+  saveStorage,
+  ended,
+};
+
+// The address's options: ?seed=N plays the game the desktop plays with --seed N.
+const seed = new URLSearchParams(location.search).get('seed');
+const moduleArguments = seed === null ? [] : ['--seed', seed];
+
+module = {
+  page,
+  arguments: moduleArguments,
+  print: (line) => console.log(line),
+  printErr: (line) => {
+    errorLines.push(line);
+    console.warn(line);
+  },
+};
+focusKeyboard();
+createWexhollow(module).catch((error) => {
+  errorLines.push(String(error));
+  ended(1);
+});

@@ -1,0 +1,119 @@
+#include "frontends/web/web_front_end.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "core/cp437.h"
+#include "core/file_errors.h"
+#include "core/screen.h"
+#include "frontends/pixels/viewport.h"
+
+namespace wex {
+
+namespace {
+
+// A browser timer holds a signed 32-bit count of milliseconds; a day is far inside it.
+constexpr std::int64_t kLongestTimer = 24 * 3600 * 1000;
+
+// Rounding up never wakes the game before its deadline.
+int millisecondsUntil(MonoTime deadline, MonoTime now) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, kLongestTimer));
+}
+
+std::optional<KeyPress> keyOf(PageEvent event) {
+    switch (event.kind) {
+        case PageEventKind::Character: {
+            const auto byte = unicodeToCp437(event.character);
+            return byte ? KeyPress::character(*byte) : KeyPress::other();
+        }
+        case PageEventKind::Enter:
+            return KeyPress::enter();
+        case PageEventKind::Backspace:
+            return KeyPress::backspace();
+        case PageEventKind::Escape:
+            return KeyPress::escape();
+        case PageEventKind::Break:
+            return KeyPress::ctrlBreak();
+        case PageEventKind::Other:
+            return KeyPress::other();
+        case PageEventKind::None:
+        case PageEventKind::Resize:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::string gridText(const Screen& screen) {
+    std::string text;
+    for (int row = 1; row <= screen.rows(); ++row) {
+        text += cp437ToUtf8(screen.rowText(row));
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
+void WebFrontEnd::show(const Screen& screen) {
+    if (&screen != shown_) {
+        shown_ = &screen;
+        rendered_ = false;
+    }
+    if (!screen.output().empty()) pageSay(cp437ToUtf8(screen.output()));
+    paint();
+}
+
+void WebFrontEnd::paint() {
+    if (!shown_) return;
+    const bool stale = !rendered_ || shown_->revision() != renderedRevision_;
+    const PixelSize drawable = pageDrawableSize();
+    if (!stale && drawable == paintedDrawable_) return;
+    if (stale) {
+        renderScreen(*shown_, fonts_, image_);
+        renderedRevision_ = shown_->revision();
+        rendered_ = true;
+        pageShowText(gridText(*shown_));
+    }
+    pagePaint(image_, fitScreen(shown_->mode(), drawable), drawable);
+    paintedDrawable_ = drawable;
+}
+
+std::optional<KeyPress> WebFrontEnd::handle(PageEvent event) {
+    if (event.kind == PageEventKind::Resize) paint();
+    return keyOf(event);
+}
+
+std::optional<KeyPress> WebFrontEnd::pollKey() {
+    for (PageEvent event = nextPageEvent(); event.kind != PageEventKind::None;
+         event = nextPageEvent()) {
+        if (auto key = handle(event)) return key;
+    }
+    return std::nullopt;
+}
+
+std::optional<KeyPress> WebFrontEnd::waitKey(std::optional<MonoTime> deadline) {
+    for (;;) {
+        if (auto key = pollKey()) return key;
+        if (deadline && now() >= *deadline) return std::nullopt;
+        const int wait = deadline ? millisecondsUntil(*deadline, now()) : -1;
+        if (auto key = handle(waitPageEvent(wait))) return key;
+    }
+}
+
+MonoTime WebFrontEnd::now() {
+    return std::chrono::duration_cast<MonoTime>(
+        std::chrono::duration<double, std::milli>(pageMilliseconds()));
+}
+
+WallClock WebFrontEnd::wallClock() {
+    const PageTime time = pageTimeOfDay();
+    return {time.hours, time.minutes, time.seconds, time.milliseconds / 10};
+}
+
+void WebFrontEnd::keepFiles() {
+    if (const int error = pageSaveStorage()) throwFileError(error);
+}
+
+}  // namespace wex

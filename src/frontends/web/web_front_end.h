@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/front_end.h"
+#include "frontends/pixels/rgba_image.h"
+#include "frontends/pixels/screen_fonts.h"
+#include "frontends/pixels/screen_image.h"
+#include "frontends/web/page_calls.h"
+
+namespace wex {
+
+// The game in a browser page, drawn on a canvas pixel for pixel as the window draws it.
+//
+// A wait suspends the program (Asyncify) until a key event, a change of the canvas or the
+// deadline's timer: nothing runs while the game waits. The canvas is repainted when the
+// screen changed or the canvas did. The record files live in the browser's storage, copied
+// there after every write.
+class WebFrontEnd : public FrontEnd {
+  public:
+    explicit WebFrontEnd(ScreenFonts fonts) : fonts_(std::move(fonts)) {}
+
+    void show(const Screen& screen) override;
+    std::optional<KeyPress> pollKey() override;
+    std::optional<KeyPress> waitKey(std::optional<MonoTime> deadline) override;
+    MonoTime now() override;
+    WallClock wallClock() override;
+    bool redirected() const override { return false; }
+    void keepFiles() override;
+
+  private:
+    // The key an event stands for; a change of the canvas repaints and gives none.
+    std::optional<KeyPress> handle(PageEvent event);
+    void paint();
+
+    ScreenFonts fonts_;
+    RgbaImage image_;
+    // The console's screen, which stays put while the console waits.
+    const Screen* shown_ = nullptr;
+    std::uint64_t renderedRevision_ = 0;
+    bool rendered_ = false;
+    PixelSize paintedDrawable_;
+};
+
+}  // namespace wex

@@ -1,0 +1,60 @@
+// The game in a browser page: the page hands over its address's options as arguments, the
+// game's files live in the browser's lasting storage, and the page learns how it ended.
+#include <cstdio>
+#include <string>
+
+#include "core/record_file.h"
+#include "core/program_end.h"
+#include "frontends/web/embedded_fonts.h"
+#include "frontends/web/page_calls.h"
+#include "frontends/web/web_front_end.h"
+#include "launch/command_line.h"
+#include "launch/game_directory.h"
+#include "launch/game_launch.h"
+
+namespace {
+
+constexpr wex::ProgramInfo kWebProgram{"wexhollow", false};
+// The browser's storage is mounted here; the game's names are names in it.
+constexpr const char* kStorageDirectory = "/wexhollow";
+
+void openAndPlay(wex::GameLaunch& launch) {
+    try {
+        wex::WebFrontEnd frontEnd(wex::loadEmbeddedFonts());
+        launch.play(frontEnd);
+    } catch (const wex::FontUnavailable& error) {
+        throw wex::LaunchError(std::string("wexhollow: ") + error.what(), 1);
+    }
+}
+
+int play(int argc, char** argv) {
+    const wex::CommandLine line =
+        wex::parseCommandLine(kWebProgram, wex::argumentsOf(argc, argv));
+    if (const auto status = wex::answerWithoutPlaying(kWebProgram, line)) return *status;
+    if (wex::pageLoadStorage(kStorageDirectory) != 0) {
+        // Without lasting storage the game still plays; its files last until the page closes.
+        std::fprintf(stderr, "wexhollow: this browser keeps no files: saves last while the page is open\n");
+    }
+    wex::LaunchOptions options = line.options;
+    options.directory = kStorageDirectory;
+    return wex::runGame(kWebProgram, options, openAndPlay);
+}
+
+}  // namespace
+
+// Whether the page may store an uploaded file under this name: the names the game's own
+// files may have, as on the desktop. The link exports it by name.
+extern "C" int wexhollow_file_name_accepted(const char* name) {
+    try {
+        wex::checkFileName(name);
+        return 1;
+    } catch (const wex::ConsoleError&) {
+        return 0;
+    }
+}
+
+int main(int argc, char** argv) {
+    const int status = play(argc, argv);
+    wex::pageEnded(status);
+    return status;
+}

@@ -1,0 +1,98 @@
+// What every browser test needs: the built site served on 127.0.0.1, Debian's chromium
+// driven by playwright-core, and waits for what the page shows. Every wait is bounded and
+// polls the page; none depends on how fast the machine is.
+import { execFileSync, spawn } from 'node:child_process';
+import { chromium } from 'playwright-core';
+import { serveSite } from '../../scripts/serve-site.mjs';
+
+const kWait = 60_000;
+
+// The browser: $CHROMIUM, or chromium from PATH. Root cannot use chromium's sandbox.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+export async function startSite(siteDir) {
+  const { server, address } = await serveSite(siteDir);
+  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  const browser = await chromium.launch({ executablePath: chromiumPath(), args });
+  return {
+    address,
+    browser,
+    async close() {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+// A page in a browser profile of its own (its own storage), at the given query.
+export async function openGame(site, query = '', context = null) {
+  const ownContext = context ?? await site.browser.newContext({
+    viewport: { width: 1000, height: 800 }, acceptDownloads: true,
+  });
+  const page = await ownContext.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(site.address + query);
+  return { page, context: ownContext, errors };
+}
+
+export const screenText = (page) => page.evaluate(() => window.wexhollow.text());
+
+export async function waitForText(page, text) {
+  try {
+    await page.waitForFunction((wanted) => window.wexhollow.text().includes(wanted), text,
+                               { timeout: kWait, polling: 50 });
+  } catch (error) {
+    throw new Error(`the screen never showed "${text}"; it shows:\n${await screenText(page)}`);
+  }
+}
+
+export async function waitForEnd(page) {
+  await page.waitForFunction(() => window.wexhollow.status !== null, null, { timeout: kWait });
+  return page.evaluate(() => window.wexhollow.status);
+}
+
+// Types keys as a player would: '\n' is Enter, '\b' Backspace.
+export async function typeKeys(page, keys) {
+  for (const key of keys) {
+    if (key === '\n') await page.keyboard.press('Enter');
+    else if (key === '\b') await page.keyboard.press('Backspace');
+    else await page.keyboard.type(key);
+  }
+}
+
+// The bytes of a file the page offers for download from its file list.
+export async function downloadFile(page, name) {
+  if (await page.locator('#files').isHidden()) await page.click('#files-button');
+  const [download] = await Promise.all([
+    page.waitForEvent('download', { timeout: kWait }),
+    page.click(`text=Download ${name}`),
+  ]);
+  const stream = await download.createReadStream();
+  const chunks = [];
+  for await (const chunk of stream) chunks.push(chunk);
+  return Buffer.concat(chunks);
+}
+
+// The visible canvas's pixels and where the screen's image lies on it.
+export async function canvasPixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return { width: canvas.width, height: canvas.height, data: Array.from(data),
+             viewport: window.wexhollow.viewport() };
+  });
+}
+
+// Runs the desktop program as a text stream with these keys; resolves with its status.
+export function runDesktop(program, keys, args) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(program, args, { stdio: ['pipe', 'ignore', 'inherit'] });
+    child.on('error', reject);
+    child.on('exit', (status) => resolve(status));
+    child.stdin.end(keys);
+  });
+}
