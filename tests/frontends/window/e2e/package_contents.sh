@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from an installed-ready build tree and checks what it holds:
-# both programs, the manual page, and the packages they need at run time.
+# both programs, the manual page, the desktop's menu entries, metainfo and icons, and the
+# packages they need at run time.
 #
 #   package_contents.sh path/to/CPackConfig.cmake
 set -euo pipefail
@@ -16,7 +17,11 @@ package=$(ls "$work"/*.deb 2>/dev/null | head -1)
 [ -n "$package" ] || fail "no package was made"
 
 contents=$(dpkg-deb -c "$package")
-for path in ./usr/bin/wexhollow ./usr/bin/wexhollow-window ./usr/share/man/man6/wexhollow.6; do
+app=org.wexhollow.Wexhollow
+for path in ./usr/bin/wexhollow ./usr/bin/wexhollow-window ./usr/share/man/man6/wexhollow.6 \
+            ./usr/share/applications/$app.desktop ./usr/share/applications/$app.Terminal.desktop \
+            ./usr/share/metainfo/$app.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$app.svg \
+            ./usr/share/icons/hicolor/48x48/apps/$app.png ./usr/share/icons/hicolor/256x256/apps/$app.png; do
   grep -qE " ${path//./\\.}(\.gz)?$" <<<"$contents" || fail "the package lacks $path"
 done
 
