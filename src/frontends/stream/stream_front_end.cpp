@@ -66,6 +66,10 @@ bool StreamFrontEnd::readMore() {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         for (ssize_t i = 0; i < n; ++i) decoder_.feed(static_cast<std::uint8_t>(buffer[i]), keys_);
+        // A terminal sends an escape sequence whole; an ESC with nothing after it is a key.
+        if (waitForInput(inputFd_, now(), now()) == WaitOutcome::TimedOut) {
+            decoder_.inputPaused(keys_);
+        }
         return true;
     }
 }

@@ -109,6 +109,28 @@ TEST(StreamFrontEnd, NoKeyIsEverAlreadyPressed) {
     EXPECT_EQ(stream.frontEnd().pollKey(), std::nullopt);
 }
 
+// An Escape pressed alone on a terminal read as a stream (--plain) acts at once; one that
+// came with a sequence's bytes is part of it.
+TEST(StreamFrontEnd, AnEscapeWithNothingAfterItIsTheEscapeKey) {
+    struct Case {
+        const char* what;
+        std::string input;
+        KeyPress expected;
+    };
+    const Case cases[] = {
+        {"Escape alone", "\x1B", KeyPress::escape()},
+        {"an arrow", "\x1B[Ax", KeyPress::other()},
+        {"keypad 5", "\x1BOux", KeyPress::character('5')},
+    };
+    for (const auto& c : cases) {
+        StreamRun stream(c.input, false);  // the input stays open, as a terminal's does
+        FrontEnd& frontEnd = stream.frontEnd();
+        // The limit only keeps a failing run from hanging.
+        const auto key = frontEnd.waitKey(frontEnd.now() + std::chrono::seconds(20));
+        EXPECT_EQ(key, c.expected) << c.what;
+    }
+}
+
 TEST(StreamFrontEnd, TheEndOfInputEndsTheProgramWithStatusZero) {
     struct Case {
         const char* what;
