@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <string_view>
 
 #include "support/console_harness.h"
 
@@ -8,6 +9,14 @@ namespace wex {
 namespace {
 
 using testing::ConsoleHarness;
+
+// A segment and offset in capital hexadecimal, "0F3A:01C2".
+bool isAddress(std::string_view text) {
+    const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); };
+    return text.size() == 9 && text[4] == ':' &&
+           std::all_of(text.begin(), text.begin() + 4, isHexDigit) &&
+           std::all_of(text.begin() + 5, text.end(), isHexDigit);
+}
 
 class ConsoleInputTest : public ::testing::Test {
   protected:
@@ -143,9 +152,8 @@ TEST_F(ConsoleInputTest, TheFatalReportNamesTheModuleAndWaitsForANewKey) {
     const auto end = h.run([&] { console.fatalStop("Disk full"); });
     ASSERT_TRUE(end.ended());
     EXPECT_EQ(end.status, kStatusFatal);
-    EXPECT_TRUE(std::regex_match(
-        row(2), std::regex("Disk full in module WEXHOLLW at address [0-9A-F]{4}:[0-9A-F]{4}")))
-        << row(2);
+    const std::string_view report = "Disk full in module WEXHOLLW at address ";
+    EXPECT_TRUE(row(2).starts_with(report) && isAddress(row(2).substr(report.size()))) << row(2);
     EXPECT_EQ(row(3), "");
     EXPECT_EQ(row(4), "Hit any key to return to system");
     // The keys typed ahead were discarded, and the new one ended the wait.
