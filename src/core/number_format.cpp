@@ -1,13 +1,13 @@
 #include "core/number_format.h"
 
 #include <charconv>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <system_error>
+
+#include "core/decimal_text.h"
 
 namespace wex {
 
@@ -90,20 +90,6 @@ std::string shortWholeNumberText(float value) {
     return text;
 }
 
-// The nearest float to a plain decimal ("1.5e3"), or out of range. The browser build's C++
-// library cannot read floats; its C library reads them the same way, and its locale is
-// always "C".
-std::errc readFloat(const char* first, const char* last, float& value) {
-#if defined(__cpp_lib_to_chars)
-    return std::from_chars(first, last, value).ec;
-#else
-    const std::string text(first, last);
-    errno = 0;
-    value = std::strtof(text.c_str(), nullptr);
-    return errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
-#endif
-}
-
 }  // namespace
 
 std::string numberText(float value) {
@@ -162,7 +148,8 @@ NumberAnswer parseNumberAnswer(std::string_view line) {
     const bool negative = normal[0] == '-';
     const char* first = normal.data() + (normal[0] == '+' || normal[0] == '-' ? 1 : 0);
     float value = 0.0f;
-    if (readFloat(first, normal.data() + normal.size(), value) == std::errc::result_out_of_range) {
+    const auto read = readDecimal(first, normal.data() + normal.size(), value);
+    if (read.error == std::errc::result_out_of_range) {
         if (firstNonZero < 0) return {NumberAnswer::Status::Valid, negative ? -0.0f : 0.0f};
         // The decimal exponent of the leading digit tells overflow from underflow.
         const long long leading = digitsBeforePoint - firstNonZero - 1 + exponent;

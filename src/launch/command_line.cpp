@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/decimal_text.h"
+
 #ifndef WEXHOLLOW_VERSION
 #define WEXHOLLOW_VERSION "unknown"
 #endif
@@ -96,7 +98,7 @@ std::optional<std::uint32_t> parseSeed(std::string_view text) {
 
 std::optional<double> parseSpeed(std::string_view text) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = readDecimal(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
     if (!(value >= kSlowestSpeed && value <= kFastestSpeed)) return {};
     return value;

@@ -1,5 +1,6 @@
-// The game in a browser page: the page hands over its address's options as arguments, the
-// game's files live in the browser's lasting storage, and the page learns how it ended.
+// The game in a browser page: the page hands over its address's options as arguments (a seed,
+// a recording to replay), the game's files live in the browser's lasting storage, and the
+// page learns how it ended.
 #include <cstdio>
 #include <string>
 
@@ -36,7 +37,8 @@ int play(int argc, char** argv) {
         std::fprintf(stderr, "wexhollow: this browser keeps no files: saves last while the page is open\n");
     }
     wex::LaunchOptions options = line.options;
-    options.directory = kStorageDirectory;
+    // A replay plays in a scratch directory of its own and leaves the player's files alone.
+    if (!options.replayPath) options.directory = kStorageDirectory;
     return wex::runGame(kWebProgram, options, openAndPlay);
 }
 

@@ -312,13 +312,62 @@ const page = {
   ended,
 };
 
-// The address's options: ?seed=N plays the game the desktop plays with --seed N.
-const seed = new URLSearchParams(location.search).get('seed');
-const moduleArguments = seed === null ? [] : ['--seed', seed];
+// --- recordings -----------------------------------------------------------------------
+
+// A recording picked or dropped on the page plays from a fresh start: it waits in the tab's
+// session storage over the reload.
+const kReplayKey = 'wexhollow-replay';
+const kReplayPath = '/recording.txt';
+async function playRecording(file) {
+  sessionStorage.setItem(kReplayKey, await file.text());
+  location.reload();
+}
+$('replay').addEventListener('change', (event) => {
+  if (event.target.files[0]) playRecording(event.target.files[0]);
+});
+document.addEventListener('dragover', (event) => event.preventDefault());
+document.addEventListener('drop', (event) => {
+  event.preventDefault();
+  const file = event.dataTransfer.files[0];
+  if (file) playRecording(file);
+});
+
+// The recording to replay now: one handed over by the last page, or ?replay=ADDRESS.
+async function recordingToReplay(options) {
+  const handedOver = sessionStorage.getItem(kReplayKey);
+  sessionStorage.removeItem(kReplayKey);
+  if (handedOver !== null) return handedOver;
+  const address = options.get('replay');
+  if (address === null) return null;
+  const response = await fetch(new URL(address, location.href));
+  if (!response.ok) throw new Error(`${address}: ${response.status} ${response.statusText}`);
+  return response.text();
+}
+
+// The address's options: ?seed=N plays the game the desktop plays with --seed N; ?replay=
+// plays a recording, ?speed=X as many times as fast (the desktop's --replay and --speed).
+const options = new URLSearchParams(location.search);
+const moduleArguments = [];
+let recording = null;
+try {
+  recording = await recordingToReplay(options);
+} catch (error) {
+  $('file-message').textContent = `The recording cannot be read: ${error.message}`;
+  $('files').hidden = false;
+}
+if (recording !== null) {
+  moduleArguments.push('--replay', kReplayPath);
+  if (options.has('speed')) moduleArguments.push('--speed', options.get('speed'));
+} else if (options.has('seed')) {
+  moduleArguments.push('--seed', options.get('seed'));
+}
 
 module = {
   page,
   arguments: moduleArguments,
+  preRun: [() => {
+    if (recording !== null) module.FS.writeFile(kReplayPath, recording);
+  }],
   print: (line) => console.log(line),
   printErr: (line) => {
     errorLines.push(line);
