@@ -174,6 +174,24 @@ describe('playing', () => {
   });
 });
 
+describe('recordings', () => {
+  test('a recording made on the desktop plays back in the page, apart from its files', async () => {
+    const recording = join(work, 'desktop.rec');
+    const dir = mkdtempSync(join(work, 'recorded-'));
+    const keys = `${newGame('ANN')}8\nREC\ny\n`;
+    assert.equal(await runDesktop(desktop, keys, ['--record', recording, '--dir', dir]), 0);
+
+    const { page, context } = await openGame(site, '?speed=20');
+    await waitForText(page, 'Game graphics and other enhancements by:');
+    await page.click('#files-button');
+    await Promise.all([page.waitForEvent('load'), page.setInputFiles('#replay', recording)]);
+    assert.equal(await waitForEnd(page), 0);
+    assert.match(await screenText(page), /What do you want to save it as\? REC/);
+    assert.deepEqual(await page.evaluate(() => window.wexhollow.files()), []);
+    await context.close();
+  });
+});
+
 describe('files', () => {
   test('a save lasts through a reload and loads again', async () => {
     const { page, context } = await openGame(site, '?seed=99');
