@@ -75,10 +75,12 @@ TEST(ProgramOptions, TheSameSeedPlaysTheSameGame) {
 TEST(ProgramOptions, DirKeepsEveryFileInThatDirectory) {
     testing::TempDir dir;
     std::filesystem::create_directory("saves");
+    // A recording's name is the caller's, from where the program was started.
     const auto saved = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nGRAN\ny\n"),
-                                    {"--dir", "saves"});
+                                    {"--dir", "saves", "--record", "game.rec"});
     ASSERT_EQ(saved.status, 0) << saved.errors;
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"saves"});
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"game.rec", "saves"}));
+    std::filesystem::remove("game.rec");
     EXPECT_EQ(namesIn(dir.path() / "saves"), std::vector<std::string>{"GRAN.DAT"});
 
     // Loaded again from elsewhere; a name with a path in it stays refused.

@@ -29,4 +29,11 @@ expect_terminal_restored
 if grep -q $'\e' "$WORK/bytes"; then
     fail "the output holds escape sequences: $(grep -ao $'\e[^a-zA-Z]*[a-zA-Z]' "$WORK/bytes" | head -5 | od -c | head -5)"
 fi
+
+# A termination signal gives the terminal's echo and line editing back too.
+start 80 30 "$game" --plain
+wait_for_text "Game graphics and other enhancements by:"
+kill -TERM "$(program_pid)"
+expect_status 143
+expect_terminal_restored
 echo "game_plain: passed"
