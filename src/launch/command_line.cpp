@@ -142,7 +142,8 @@ class Parser {
         if (!longForm && optopt != 0) {
             return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
         }
-        if (const std::string meant = optionsBeginningWith(typed.substr(2)); longForm && !meant.empty()) {
+        if (!longForm) return "unknown option '" + typed + "'";
+        if (const std::string meant = optionsBeginningWith(typed.substr(2)); !meant.empty()) {
             return "ambiguous option '" + typed + "' (" + meant + ")";
         }
         return "unknown option '" + typed + "'";

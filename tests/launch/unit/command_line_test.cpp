@@ -92,6 +92,8 @@ TEST(CommandLine, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--bogus"}, "wexhollow: unknown option '--bogus'" + hint},
         {{"--bogus=1"}, "wexhollow: unknown option '--bogus'" + hint},
         {{"-x"}, "wexhollow: unknown option '-x'" + hint},
+        {{"-xh"}, "wexhollow: unknown option '-x'" + hint},
+        {{"-hx"}, "wexhollow: unknown option '-x'" + hint},
         {{"--seed"}, "wexhollow: option '--seed' needs a value" + hint},
         {{"--dir"}, "wexhollow: option '--dir' needs a value" + hint},
         {{"--help=yes"}, "wexhollow: option '--help' takes no value" + hint},
