@@ -30,6 +30,16 @@ for size in 16 24 32 48 64 128 256; do
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "the ${size}x${size} icon is ${width}x${height}"
 done
 
+# Both programs answer their options before they look for a terminal or a display.
+version=$(DISPLAY= WAYLAND_DISPLAY= "$work/usr/bin/wexhollow-window" --version) ||
+    fail "wexhollow-window --version ended with $?"
+[[ $version == "wexhollow-window "[0-9]* ]] || fail "wexhollow-window --version says '$version'"
+status=0
+DISPLAY= WAYLAND_DISPLAY= "$work/usr/bin/wexhollow-window" --plain 2>"$work/err" || status=$?
+[ "$status" = 2 ] || fail "wexhollow-window --plain ended with $status"
+grep -qx "wexhollow-window: unknown option '--plain'; see 'wexhollow-window --help'" "$work/err" ||
+    fail "wexhollow-window --plain said: $(cat "$work/err")"
+
 # The menu entry's command, run as a desktop would, from a directory of no importance.
 exec_of() { sed -n 's/^Exec=//p' "$share/applications/$1"; }
 run_entry() {
