@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The real window program under a virtual X server: keys sent with xdotool, the screen read
-# back from F12 screenshots and from a capture of the window itself.
+# The real window program under a virtual X server, from the intro to the main menu, Ctrl+C
+# and SIGTERM: keys sent with xdotool, the screen read back from F12 screenshots and from
+# captures of the window itself.
 #
-#   window_end_to_end.sh path/to/wexhollow-window path/to/window_screen_reader
+#   window_end_to_end.sh path/to/wexhollow-window path/to/window_screen_reader path/to/libfaketime
 #
-# Every wait is for something to appear on the screen; ctest's timeout bounds the whole run.
+# The game runs on a clock that stands still, so the intro's four seconds last until a key
+# ends them and its red credit can be checked on any machine.
 set -euo pipefail
 
 if [ -z "${WEX_INSIDE_X:-}" ]; then
@@ -14,75 +16,19 @@ fi
 
 game=$(realpath "$1")
 reader=$(realpath "$2")
-work=$(mktemp -d)
-game_pid=
-cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
+source "$(dirname "$(realpath "$0")")/window_harness.sh"
+use_still_clock "$3"
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f screen.txt ] && { echo "--- last screen read:" >&2; cat screen.txt >&2; }
-  [ -f game.log ] && { echo "--- game's messages:" >&2; cat game.log >&2; }
-  exit 1
-}
-
-shots=0
-window=
-
-start_game() {
-  "$game" 2>>game.log &
-  game_pid=$!
-  window=$(xdotool search --sync --name '^Wexhollow')
-}
-
-# Presses F12 and reads the new screenshot into screen.txt.
-read_screen() {
-  local before=$shots
-  xdotool key --window "$window" F12
-  shots=$((shots + 1))
-  local name
-  name=$(printf 'wexhollow-%03d.png' "$shots")
-  until [ -s "$name" ]; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while shot $shots was awaited"
-    sleep 0.1
-  done
-  [ "$(ls wexhollow-*.png | wc -l)" -eq $((before + 1)) ] || fail "shot $shots is not a new file"
-  "$reader" "$name" >screen.txt || fail "shot $name cannot be read"
-}
-
-wait_for() {
-  until read_screen && grep -qF -- "$1" screen.txt; do sleep 0.2; done
-}
-
-send_keys() { xdotool key --window "$window" "$@"; }
-type_text() { xdotool type --window "$window" "$1"; }
-
-# Reads what the window itself shows (mode 12 unless given) into screen.txt and its ink
-# colours into ink.txt: the pixels SDL put on the screen, not only what the screenshot draws.
-capture_window() {
-  xwd -id "$window" -silent >window.xwd
-  "$reader" window.xwd "${1:-12}" >screen.txt || fail "the window capture cannot be read"
-  "$reader" --ink window.xwd "${1:-12}" >ink.txt || fail "the window capture cannot be read"
-}
-
-# Row n of ink.txt.
-ink_of_row() { sed -n "${1}p" ink.txt; }
-
-# The intro stays four seconds: its red credit, in the window and in a screenshot.
-start_game
-until capture_window && grep -qF "Game graphics and other enhancements by:" screen.txt; do
-  grep -qF "WEXHOLLOW" screen.txt && fail "the intro was gone before the window was captured"
-  sleep 0.05
-done
+# The intro's red credit, in the window and in a screenshot.
+start_game "${still_clock[@]}"
+wait_for_window "Game graphics and other enhancements by:"
 [ "$(ink_of_row 8)" = "aa0000" ] || fail "the credit is not VGA red in the window: $(ink_of_row 8)"
 wait_for "Game graphics and other enhancements by:"
 cp screen.txt intro.txt
 "$reader" --ink wexhollow-001.png >ink.txt
 [ "$(ink_of_row 8)" = "aa0000" ] || fail "the credit is not VGA red in the shot: $(ink_of_row 8)"
+# An arrow ends the intro's pause and queues nothing.
+send_keys Left
 wait_for "!WEXHOLLOW!"
 capture_window 1
 grep -qF "!WEXHOLLOW!" screen.txt || fail "the window does not show the title in 40 columns"
@@ -106,25 +52,20 @@ for line in "1. GRANNY'S STATUS" "5. GRANNY'S BED" "7. GO OUT SOMEWHERE" "8. SAV
   grep -qF -- "$line" screen.txt || fail "the window does not show: $line"
 done
 
-# The first shot was not overwritten by the later ones.
+# The first shot was not overwritten by the later ones, and no half-made shot was left.
 "$reader" wexhollow-001.png | cmp -s - intro.txt || fail "the first screenshot changed"
+[ -z "$(ls -A | grep '^\.wexhollow')" ] || fail "a hidden screenshot file was left behind"
 
 # Ctrl+C at the menu's line input breaks off with the fatal report, which waits for a key.
 send_keys ctrl+c
 wait_for "Hit any key to return to system"
 send_keys space
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 130 ] || fail "Ctrl+C ended the program with status $status, not 130"
+expect_end 130 "Ctrl+C"
 
 # SIGTERM ends a waiting game at once and cleanly.
-start_game
+start_game "${still_clock[@]}"
 wait_for "Game graphics and other enhancements by:"
 kill -TERM "$game_pid"
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 143 ] || fail "SIGTERM ended the program with status $status, not 143"
+expect_end 143 "SIGTERM"
 
 echo "window end-to-end: passed"

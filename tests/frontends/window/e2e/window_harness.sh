@@ -1,0 +1,103 @@
+# Shared by the window's end-to-end runs, sourced after the run has set `game` and `reader`:
+# the game under a virtual X server, keys sent with xdotool, the screen read back from F12
+# screenshots and from captures of the window itself.
+#
+# Every wait is for something the screen or the window shows, polled a bounded number of
+# times; none depends on how fast the machine is.
+
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f screen.txt ] && { echo "--- last screen read:" >&2; cat screen.txt >&2; }
+  [ -f game.log ] && { echo "--- game's messages:" >&2; cat game.log >&2; }
+  exit 1
+}
+
+shots=0
+window=
+
+# Starts the game, behind the command given (e.g. env VAR=value), and finds its window.
+start_game() {
+  "$@" "$game" 2>>game.log &
+  game_pid=$!
+  window=$(xdotool search --sync --name '^Wexhollow' | head -n 1)
+}
+
+# Runs the command until it succeeds; fails, naming what was awaited, when the game has ended
+# or after a great many tries (a guard against a hang, far beyond any slow machine).
+eventually() {
+  local what=$1
+  shift
+  local tries=0
+  until "$@"; do
+    [ -z "$game_pid" ] || kill -0 "$game_pid" 2>/dev/null || fail "the game ended while awaiting $what"
+    tries=$((tries + 1))
+    [ "$tries" -lt 1000 ] || fail "never saw $what"
+    sleep 0.1
+  done
+}
+
+# Presses F12 and reads the new screenshot into screen.txt. A shot is renamed into place
+# whole, so its name appearing is enough.
+read_screen() {
+  local before=$shots
+  xdotool key --window "$window" F12
+  shots=$((shots + 1))
+  local name
+  name=$(printf 'wexhollow-%03d.png' "$shots")
+  eventually "screenshot $name" test -e "$name"
+  [ "$(ls wexhollow-*.png | wc -l)" -eq $((before + 1)) ] || fail "shot $shots is not a new file"
+  "$reader" "$name" >screen.txt || fail "shot $name cannot be read"
+}
+
+screen_shows() { read_screen && grep -qF -- "$1" screen.txt; }
+wait_for() { eventually "\"$1\" in a screenshot" screen_shows "$1"; }
+
+send_keys() { xdotool key --window "$window" "$@"; }
+type_text() { xdotool type --window "$window" "$1"; }
+
+# Reads what the window itself shows (mode 12 unless given) into screen.txt and its ink
+# colours into ink.txt: the pixels SDL put on the screen, not only what the screenshot draws.
+capture_window() {
+  xwd -id "$window" -silent >window.xwd || return 1
+  "$reader" window.xwd "${1:-12}" >screen.txt || fail "the window capture cannot be read"
+  "$reader" --ink window.xwd "${1:-12}" >ink.txt || fail "the window capture cannot be read"
+}
+
+window_shows() { capture_window "$2" && grep -qF -- "$1" screen.txt; }
+# Waits until the window itself shows the text, read in the given mode (12 unless given).
+wait_for_window() { eventually "\"$1\" in the window" window_shows "$1" "${2:-12}"; }
+
+# A clock for the game that stands still until the run moves it (libfaketime, whose path is
+# the argument), so no pause or title ends by the machine's pace: `"${still_clock[@]}"` goes
+# before the game's command.
+use_still_clock() {
+  echo "2026-06-01 12:00:00" >clock.txt
+  still_clock=(env LD_PRELOAD="$(realpath "$1")" FAKETIME_TIMESTAMP_FILE="$work/clock.txt"
+               FAKETIME_NO_CACHE=1)
+}
+# Moves the still clock on by a minute, past any pause or title time.
+move_clock_on() {
+  local minute
+  minute=$(sed -E 's/.* 12:([0-9]+):00/\1/' clock.txt)
+  printf '2026-06-01 12:%02d:00\n' $((10#$minute + 1)) >clock.txt
+}
+
+# Row n of ink.txt.
+ink_of_row() { sed -n "${1}p" ink.txt; }
+
+# Waits for the game to end and checks its status.
+expect_end() {
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" -eq "$1" ] || fail "$2 ended the program with status $status, not $1"
+}
