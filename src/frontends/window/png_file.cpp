@@ -134,8 +134,9 @@ std::filesystem::path saveScreenshot(const RgbaImage& image,
         std::snprintf(name, sizeof name, "wexhollow-%03d.png", number);
         const std::filesystem::path path = directory / name;
         if (renameWithoutReplacing(temporary, path)) return path;
-        if (errno == EEXIST) continue;
-        failure = path.string() + ": " + std::strerror(errno);
+        const int error = errno;
+        if (error == EEXIST) continue;
+        failure = path.string() + ": " + std::strerror(error);
         break;
     }
     std::error_code ignored;

@@ -9,15 +9,7 @@
 # ends them and its red credit can be checked on any machine.
 set -euo pipefail
 
-if [ -z "${WEX_INSIDE_X:-}" ]; then
-  export WEX_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-
-game=$(realpath "$1")
-reader=$(realpath "$2")
 source "$(dirname "$(realpath "$0")")/window_harness.sh"
-use_still_clock "$3"
 
 # The intro's red credit, in the window and in a screenshot.
 start_game "${still_clock[@]}"

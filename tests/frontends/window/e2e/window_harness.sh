@@ -1,10 +1,19 @@
-# Shared by the window's end-to-end runs, sourced after the run has set `game` and `reader`:
-# the game under a virtual X server, keys sent with xdotool, the screen read back from F12
-# screenshots and from captures of the window itself.
+# Shared by the window's end-to-end runs, sourced with the run's own arguments (the game, the
+# screen reader, libfaketime): the game under a virtual X server on a clock that stands still,
+# keys sent with xdotool, the screen read back from F12 screenshots and from captures of the
+# window itself.
 #
 # Every wait is for something the screen or the window shows, polled a bounded number of
 # times; none depends on how fast the machine is.
 
+if [ -z "${WEX_INSIDE_X:-}" ]; then
+  export WEX_INSIDE_X=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+game=$(realpath "$1")
+reader=$(realpath "$2")
+faketime_library=$(realpath "$3")
 work=$(mktemp -d)
 game_pid=
 cleanup() {
@@ -76,14 +85,11 @@ window_shows() { capture_window "$2" && grep -qF -- "$1" screen.txt; }
 # Waits until the window itself shows the text, read in the given mode (12 unless given).
 wait_for_window() { eventually "\"$1\" in the window" window_shows "$1" "${2:-12}"; }
 
-# A clock for the game that stands still until the run moves it (libfaketime, whose path is
-# the argument), so no pause or title ends by the machine's pace: `"${still_clock[@]}"` goes
-# before the game's command.
-use_still_clock() {
-  echo "2026-06-01 12:00:00" >clock.txt
-  still_clock=(env LD_PRELOAD="$(realpath "$1")" FAKETIME_TIMESTAMP_FILE="$work/clock.txt"
-               FAKETIME_NO_CACHE=1)
-}
+# A clock for the game that stands still until the run moves it, so no pause or title ends by
+# the machine's pace: `"${still_clock[@]}"` goes before the game's command.
+echo "2026-06-01 12:00:00" >clock.txt
+still_clock=(env LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$work/clock.txt"
+             FAKETIME_NO_CACHE=1)
 # Moves the still clock on by a minute, past any pause or title time.
 move_clock_on() {
   local minute

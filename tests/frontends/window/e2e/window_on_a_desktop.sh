@@ -9,15 +9,7 @@
 # the screenshot for as long as the check needs, and gives it up only when the clock moves.
 set -euo pipefail
 
-if [ -z "${WEX_INSIDE_X:-}" ]; then
-  export WEX_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-
-game=$(realpath "$1")
-reader=$(realpath "$2")
 source "$(dirname "$(realpath "$0")")/window_harness.sh"
-use_still_clock "$3"
 
 window_size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 window_is() { [ "$(window_size)" = "$1" ]; }
