@@ -86,10 +86,11 @@ window_shows() { capture_window "$2" && grep -qF -- "$1" screen.txt; }
 wait_for_window() { eventually "\"$1\" in the window" window_shows "$1" "${2:-12}"; }
 
 # A clock for the game that stands still until the run moves it, so no pause or title ends by
-# the machine's pace: `"${still_clock[@]}"` goes before the game's command.
+# the machine's pace: `"${still_clock[@]}"` goes before the game's command. A sanitizer build
+# must be told that the preloaded clock may come before its runtime.
 echo "2026-06-01 12:00:00" >clock.txt
 still_clock=(env LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$work/clock.txt"
-             FAKETIME_NO_CACHE=1)
+             FAKETIME_NO_CACHE=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 # Moves the still clock on by a minute, past any pause or title time.
 move_clock_on() {
   local minute
