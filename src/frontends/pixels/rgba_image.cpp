@@ -16,14 +16,6 @@ Rgba RgbaImage::at(int x, int y) const {
     return Rgba{bytes_[at], bytes_[at + 1], bytes_[at + 2], bytes_[at + 3]};
 }
 
-void RgbaImage::set(int x, int y, Rgba colour) {
-    const std::size_t at = offset(x, y);
-    bytes_[at] = colour.red;
-    bytes_[at + 1] = colour.green;
-    bytes_[at + 2] = colour.blue;
-    bytes_[at + 3] = colour.alpha;
-}
-
 void RgbaImage::fill(Rgba colour) {
     for (std::size_t at = 0; at < bytes_.size(); at += kBytesPerPixel) {
         bytes_[at] = colour.red;

@@ -24,9 +24,16 @@ class RgbaImage {
     int height() const { return height_; }
     int pitch() const { return width_ * kBytesPerPixel; }
     const std::uint8_t* data() const { return bytes_.data(); }
+    std::uint8_t* bytes() { return bytes_.data(); }
 
     Rgba at(int x, int y) const;
-    void set(int x, int y, Rgba colour);
+    void set(int x, int y, Rgba colour) {
+        std::uint8_t* pixel = bytes_.data() + offset(x, y);
+        pixel[0] = colour.red;
+        pixel[1] = colour.green;
+        pixel[2] = colour.blue;
+        pixel[3] = colour.alpha;
+    }
     void fill(Rgba colour);
 
   private:

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -262,6 +264,53 @@ TEST(ScreenImageTest, TheCursorUnderlinesTheCellOfTheNextCharacter) {
         const RgbaImage hidden = render(screen);
         for (int y = 0; y < hidden.height(); ++y) {
             for (int x = 0; x < hidden.width(); ++x) ASSERT_EQ(hidden.at(x, y), kBlack);
+        }
+    }
+}
+
+// Each step changes the screen as the game does; after each, the renderer that repaints only
+// changed rows leaves the image exactly as a whole render does, and tells which rows it touched.
+TEST(ScreenRendererTest, RepaintingChangedRowsGivesTheWholeRenderAndNamesTheRows) {
+    struct Step {
+        const char* what;
+        std::function<void(Screen&)> change;
+        PixelRows rows;  // the rows the renderer reports
+    };
+    Screen screen;
+    screen.setMode(ScreenMode::Mode12);
+    const Step steps[] = {
+        {"the first render", [](Screen&) {}, {0, 480}},
+        {"nothing changed", [](Screen&) {}, {}},
+        {"a character on row 3", [](Screen& s) { printAt(s, 3, 5, "A"); }, {32, 48}},
+        {"a pixel on row 10", [](Screen& s) { s.setPixel(100, 9 * 16 + 4, 4); }, {144, 160}},
+        {"the cursor appears on row 5", [](Screen& s) {
+             s.setCursorRow(5);
+             s.setCursorColumn(7);
+             s.setCursorVisible(true);
+         }, {64, 80}},
+        {"the cursor moves to row 8", [](Screen& s) { s.setCursorRow(8); }, {64, 128}},
+        {"the cursor's colour", [](Screen& s) { s.setTextColour(14); }, {112, 128}},
+        {"characters on rows 3 and 12: the rows between count", [](Screen& s) {
+             printAt(s, 3, 1, "B");
+             printAt(s, 12, 1, "C");
+         }, {32, 192}},
+        {"another mode", [](Screen& s) { s.setMode(ScreenMode::Mode1); }, {0, 200}},
+        {"the cursor hidden", [](Screen& s) { s.setCursorVisible(false); }, {}},
+    };
+    ScreenRenderer renderer(fonts());
+    RgbaImage image;
+    for (const Step& step : steps) {
+        step.change(screen);
+        const PixelRows rows = renderer.render(screen, image);
+        const RgbaImage whole = render(screen);
+        ASSERT_EQ(image.width(), whole.width()) << step.what;
+        ASSERT_EQ(image.height(), whole.height()) << step.what;
+        EXPECT_TRUE(std::equal(image.data(), image.data() + image.pitch() * image.height(), whole.data()))
+            << step.what;
+        if (!step.rows.empty()) {
+            EXPECT_EQ(rows, step.rows) << step.what << ": rows " << rows.top << " to " << rows.bottom;
+        } else {
+            EXPECT_TRUE(rows.empty() || std::string(step.what) == "the cursor hidden") << step.what;
         }
     }
 }
