@@ -14,13 +14,20 @@ EM_ASYNC_JS(int, jsWaitEvent, (int milliseconds), {
     return await Module.page.waitEvent(milliseconds);
 });
 EM_JS(int, jsDrawableSize, (), { return Module.page.drawableSize(); });
-EM_JS(void, jsPaint, (const std::uint8_t* pixels, int width, int height, int x, int y,
-                      int viewWidth, int viewHeight, int drawableWidth, int drawableHeight), {
-    Module.page.paint(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height,
-                      x, y, viewWidth, viewHeight, drawableWidth, drawableHeight);
+EM_JS(void, jsPaint, (const std::uint8_t* pixels, int width, int height, int top, int bottom,
+                      int x, int y, int viewWidth, int viewHeight, int drawableWidth,
+                      int drawableHeight), {
+    Module.page.paint(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width,
+                      height, top, bottom, x, y, viewWidth, viewHeight, drawableWidth,
+                      drawableHeight);
 });
 EM_JS(void, jsSay, (const char* text), { Module.page.say(UTF8ToString(text)); });
-EM_JS(void, jsShowText, (const char* text), { Module.page.showText(UTF8ToString(text)); });
+EM_JS(void, jsShowGrid, (const char* bytes, int length, int columns), {
+    Module.page.showGrid(HEAPU8.slice(bytes, bytes + length), columns);
+});
+EM_JS(void, jsSetCodePage, (const std::uint32_t* characters), {
+    Module.page.setCodePage(HEAPU32.slice(characters >> 2, (characters >> 2) + 256));
+});
 EM_JS(double, jsMilliseconds, (), { return performance.now(); });
 EM_JS(int, jsTimeOfDay, (), {
     const now = new Date();
@@ -56,14 +63,21 @@ PixelSize pageDrawableSize() {
     return {packed >> 16, packed & 0xFFFF};
 }
 
-void pagePaint(const RgbaImage& image, const Viewport& viewport, PixelSize drawable) {
-    jsPaint(image.data(), image.width(), image.height(), viewport.x, viewport.y, viewport.width,
-            viewport.height, drawable.width, drawable.height);
+void pagePaint(const RgbaImage& image, PixelRows changed, const Viewport& viewport,
+               PixelSize drawable) {
+    jsPaint(image.data(), image.width(), image.height(), changed.top, changed.bottom, viewport.x,
+            viewport.y, viewport.width, viewport.height, drawable.width, drawable.height);
 }
 
 void pageSay(const std::string& utf8) { jsSay(utf8.c_str()); }
 
-void pageShowText(const std::string& utf8) { jsShowText(utf8.c_str()); }
+void pageShowGrid(const std::string& bytes, int columns) {
+    jsShowGrid(bytes.data(), static_cast<int>(bytes.size()), columns);
+}
+
+void pageSetCodePage(const std::array<std::uint32_t, 256>& characters) {
+    jsSetCodePage(characters.data());
+}
 
 double pageMilliseconds() { return jsMilliseconds(); }
 

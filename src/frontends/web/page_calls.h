@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -35,11 +36,16 @@ PageEvent waitPageEvent(int milliseconds);
 
 // The canvas's size in device pixels.
 PixelSize pageDrawableSize();
-// Puts the image on the canvas in the viewport, black around it.
-void pagePaint(const RgbaImage& image, const Viewport& viewport, PixelSize drawable);
-// The printed text, for the page's screen-reader region; and the grid's text rows.
+// Puts the image on the canvas in the viewport, black around it; only its changed rows are
+// copied to the page.
+void pagePaint(const RgbaImage& image, PixelRows changed, const Viewport& viewport,
+               PixelSize drawable);
+// The printed text, for the page's screen-reader region.
 void pageSay(const std::string& utf8);
-void pageShowText(const std::string& utf8);
+// The grid's bytes, row after row, and the character each byte shows, for the page's test
+// hook: the page turns them into text only when asked.
+void pageShowGrid(const std::string& bytes, int columns);
+void pageSetCodePage(const std::array<std::uint32_t, 256>& characters);
 
 // Milliseconds since the page started, and the local time of day.
 double pageMilliseconds();

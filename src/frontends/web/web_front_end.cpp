@@ -1,6 +1,7 @@
 #include "frontends/web/web_front_end.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -45,16 +46,23 @@ std::optional<KeyPress> keyOf(PageEvent event) {
     return std::nullopt;
 }
 
-std::string gridText(const Screen& screen) {
-    std::string text;
-    for (int row = 1; row <= screen.rows(); ++row) {
-        text += cp437ToUtf8(screen.rowText(row));
-        text += '\n';
-    }
-    return text;
+// The cells' bytes row after row; the page reads them through the code page's table.
+std::string gridBytes(const Screen& screen) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(screen.rows() * screen.columns()));
+    for (const Cell& cell : screen.cells()) bytes += static_cast<char>(cell.byte);
+    return bytes;
 }
 
 }  // namespace
+
+WebFrontEnd::WebFrontEnd(ScreenFonts fonts) : fonts_(std::move(fonts)) {
+    std::array<std::uint32_t, 256> characters{};
+    for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+        characters[byte] = cp437ToUnicode(static_cast<std::uint8_t>(byte));
+    }
+    pageSetCodePage(characters);
+}
 
 void WebFrontEnd::show(const Screen& screen) {
     if (&screen != shown_) {
@@ -70,13 +78,16 @@ void WebFrontEnd::paint() {
     const bool stale = !rendered_ || shown_->revision() != renderedRevision_;
     const PixelSize drawable = pageDrawableSize();
     if (!stale && drawable == paintedDrawable_) return;
+    // A key typed changes a row or two: only those rows go to the page.
+    PixelRows changed;
     if (stale) {
-        renderScreen(*shown_, fonts_, image_);
+        changed = renderer_.render(*shown_, image_);
         renderedRevision_ = shown_->revision();
         rendered_ = true;
-        pageShowText(gridText(*shown_));
+        pageShowGrid(gridBytes(*shown_), shown_->columns());
     }
-    pagePaint(image_, fitScreen(shown_->mode(), drawable), drawable);
+    if (drawable != paintedDrawable_) changed = {0, image_.height()};
+    pagePaint(image_, changed, fitScreen(shown_->mode(), drawable), drawable);
     paintedDrawable_ = drawable;
 }
 

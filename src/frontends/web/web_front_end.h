@@ -19,7 +19,8 @@ namespace wex {
 // there after every write.
 class WebFrontEnd : public FrontEnd {
   public:
-    explicit WebFrontEnd(ScreenFonts fonts) : fonts_(std::move(fonts)) {}
+    // Hands the page the code page's table, for the grid's text.
+    explicit WebFrontEnd(ScreenFonts fonts);
 
     void show(const Screen& screen) override;
     std::optional<KeyPress> pollKey() override;
@@ -35,6 +36,7 @@ class WebFrontEnd : public FrontEnd {
     void paint();
 
     ScreenFonts fonts_;
+    ScreenRenderer renderer_{fonts_};
     RgbaImage image_;
     // The console's screen, which stays put while the console waits.
     const Screen* shown_ = nullptr;

@@ -12,7 +12,6 @@ const canvas = $('screen');
 const context = canvas.getContext('2d', { alpha: false });
 const image = document.createElement('canvas');
 const imageContext = image.getContext('2d');
-let imageData = null;
 
 // Keys and canvas changes wait here until the program asks; a waiting program is woken.
 const events = [];
@@ -60,14 +59,19 @@ measureCanvas();
 
 let firstFrame = true;
 let viewport = null;
-function paint(pixels, width, height, x, y, viewWidth, viewHeight, drawableWidth, drawableHeight) {
-  if (!imageData || image.width !== width || image.height !== height) {
+// The rows [top, bottom) of the image changed; the canvas shows the whole image scaled.
+function paint(pixels, width, height, top, bottom, x, y, viewWidth, viewHeight, drawableWidth,
+               drawableHeight) {
+  if (image.width !== width || image.height !== height) {
     image.width = width;
     image.height = height;
-    imageData = imageContext.createImageData(width, height);
+    top = 0;
+    bottom = height;
   }
-  imageData.data.set(pixels);
-  imageContext.putImageData(imageData, 0, 0);
+  // The program's own pixels, not copied: the image data is a view of its memory.
+  if (bottom > top) {
+    imageContext.putImageData(new ImageData(pixels, width, height), 0, 0, 0, top, width, bottom - top);
+  }
   if (canvas.width !== drawableWidth) canvas.width = drawableWidth;
   if (canvas.height !== drawableHeight) canvas.height = drawableHeight;
   context.imageSmoothingEnabled = false;
@@ -79,6 +83,8 @@ function paint(pixels, width, height, x, y, viewWidth, viewHeight, drawableWidth
     firstFrame = false;
     performance.mark('wexhollow-first-frame');
   }
+  ++testHook.paints;
+  testHook.lastPaint = performance.now();
 }
 
 // The printed text goes to a region a screen reader follows, as it would a text stream.
@@ -145,11 +151,17 @@ document.addEventListener('paste', (event) => {
   typeText(event.clipboardData.getData('text/plain').replace(/[\r\n\t]/g, ''));
   event.preventDefault();
 });
-const focusKeyboard = () => typing.focus({ preventScroll: true });
+// A touch screen's keyboard shows while the hidden field has the focus. A keyboard needs no
+// field: its keys reach the page wherever the focus is, and a focused field's blinking caret
+// would keep the page at work while the game waits.
+function focusKeyboard(event) {
+  if (event && event.pointerType === 'touch') typing.focus({ preventScroll: true });
+  else if (document.activeElement !== typing) document.activeElement?.blur();
+}
 $('stage').addEventListener('click', focusKeyboard);
-$('enter').addEventListener('click', () => {
+$('enter').addEventListener('click', (event) => {
   post(eventOf(Event.Enter));
-  focusKeyboard();
+  focusKeyboard(event);
 });
 
 // --- files ----------------------------------------------------------------------------
@@ -277,7 +289,17 @@ $('screenshot').addEventListener('click', () => {
 // --- the program ----------------------------------------------------------------------
 
 let programEnded = false;
-let gridText = '';
+// The grid as the program last showed it, and the code page that turns its bytes into text.
+let grid = { bytes: new Uint8Array(0), columns: 80 };
+let codePage = null;
+function gridText() {
+  let text = '';
+  for (let at = 0; at < grid.bytes.length; at += grid.columns) {
+    const row = grid.bytes.subarray(at, at + grid.columns);
+    text += `${String.fromCodePoint(...Array.from(row, (byte) => codePage[byte]))}\n`;
+  }
+  return text;
+}
 const errorLines = [];
 
 function ended(status) {
@@ -294,7 +316,9 @@ $('play-again').addEventListener('click', () => location.reload());
 // What the browser tests read: the grid's text and how the program ended.
 const testHook = {
   status: null,
-  text: () => gridText,
+  paints: 0,  // and when the last one was: the benchmarks' key-to-canvas time
+  lastPaint: 0,
+  text: () => (codePage ? gridText() : ''),
   files: () => gameFiles(),
   viewport: () => viewport,
 };
@@ -306,7 +330,8 @@ const page = {
   drawableSize: () => (drawable.width << 16) | drawable.height,
   paint,
   say,
-  showText: (text) => { gridText = text; },
+  showGrid: (bytes, columns) => { grid = { bytes, columns }; },
+  setCodePage: (characters) => { codePage = characters; },
   loadStorage,
   saveStorage,
   ended,
@@ -374,7 +399,6 @@ module = {
     console.warn(line);
   },
 };
-focusKeyboard();
 createWexhollow(module).catch((error) => {
   errorLines.push(String(error));
   ended(1);

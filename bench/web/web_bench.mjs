@@ -1,0 +1,155 @@
+// The browser build's figures beside a reference page measured in the same run, both served
+// from 127.0.0.1 and loaded in Debian's chromium: the bytes the page loads (gzip), navigation
+// to the first frame, main-thread work over an idle spell at a prompt, key to canvas.
+// Prints rows for scripts/bench's table (measure, wexhollow, reference, ratio, goal, met).
+//   node bench/web/web_bench.mjs SITE_DIR [--idle-seconds N] [--keys N] [--rounds N]
+import { gzipSync } from 'node:zlib';
+import { dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
+import { serveSite } from '../../scripts/serve-site.mjs';
+import { execFileSync } from 'node:child_process';
+
+const [siteDir, ...rest] = process.argv.slice(2);
+const setting = (name, fallback) => {
+  const at = rest.indexOf(`--${name}`);
+  return at >= 0 ? Number(rest[at + 1]) : fallback;
+};
+const idleSeconds = setting('idle-seconds', 10);
+const keyCount = setting('keys', 200);
+const rounds = setting('rounds', 3);
+const log = (line) => process.stderr.write(`web: ${line}\n`);
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const chromiumPath = process.env.CHROMIUM ??
+  execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+const browser = await chromium.launch({
+  executablePath: chromiumPath,
+  args: process.getuid() === 0 ? ['--no-sandbox'] : [],
+});
+const game = await serveSite(siteDir);
+const reference = await serveSite(dirname(fileURLToPath(import.meta.url)));
+const pages = {
+  game: { address: game.address, hook: 'wexhollow', mark: 'wexhollow-first-frame' },
+  reference: { address: `${reference.address}reference.html`, hook: 'reference', mark: 'reference-first-frame' },
+};
+
+// A fresh profile each time: nothing cached, nothing stored.
+async function freshPage(which) {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
+  const page = await context.newPage();
+  const bodies = [];
+  page.on('response', async (response) => {
+    try {
+      bodies.push(await response.body());
+    } catch {
+      // a response without a body (a redirect) loads nothing
+    }
+  });
+  await page.goto(pages[which].address, { waitUntil: 'load' });
+  await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0,
+                             pages[which].mark, { timeout: 60_000 });
+  return { page, context, bodies };
+}
+
+async function bytesAndFirstFrame(which) {
+  const { page, context, bodies } = await freshPage(which);
+  await page.waitForLoadState('networkidle');
+  const gzipBytes = bodies.reduce((sum, body) => sum + gzipSync(body, { level: 9 }).length, 0);
+  const firstFrame = await page.evaluate((mark) => performance.getEntriesByName(mark)[0].startTime,
+                                         pages[which].mark);
+  await context.close();
+  return { gzipBytes, firstFrame };
+}
+
+// At the name prompt for the game, on the canvas for the reference.
+async function atPrompt(which) {
+  const opened = await freshPage(which);
+  if (which === 'game') {
+    const until = (text) => opened.page.waitForFunction(
+      (wanted) => window.wexhollow.text().includes(wanted), text, { timeout: 60_000, polling: 50 });
+    await until('!WEXHOLLOW!');
+    await opened.page.keyboard.press('Enter');
+    await until('Press Enter');
+    await opened.page.keyboard.press('Enter');
+    await until('Load game or a new game(L/N)?');
+    await opened.page.keyboard.type('n');
+    await opened.page.keyboard.press('Enter');
+    await until('Alright, whats your name?');
+  }
+  return opened;
+}
+
+// Main-thread task time (the browser's own count) over the idle spell.
+async function idleBusy(which) {
+  const { page, context } = await atPrompt(which);
+  const session = await context.newCDPSession(page);
+  await session.send('Performance.enable');
+  const taskTime = async () => (await session.send('Performance.getMetrics')).metrics
+    .find((metric) => metric.name === 'TaskDuration').value;
+  const before = await taskTime();
+  await new Promise((done) => setTimeout(done, idleSeconds * 1000));
+  const busy = (await taskTime()) - before;
+  await context.close();
+  return busy * 1000;
+}
+
+// From the key event's time to the canvas painted with it, key after key: a character,
+// then Backspace, so every key changes the screen.
+async function keyToCanvas(which) {
+  const { page, context } = await atPrompt(which);
+  const hook = pages[which].hook;
+  await page.evaluate((name) => {
+    window.keyTimes = [];
+    document.addEventListener('keydown', (event) => window.keyTimes.push(event.timeStamp), true);
+  }, hook);
+  const latencies = [];
+  for (let i = 0; i < keyCount; ++i) {
+    const paintsBefore = await page.evaluate((name) => window[name].paints, hook);
+    await page.keyboard.press(i % 2 ? 'Backspace' : 'a');
+    await page.waitForFunction(([name, count]) => window[name].paints > count,
+                               [hook, paintsBefore], { timeout: 10_000, polling: 'raf' });
+    latencies.push(await page.evaluate((name) => window[name].lastPaint - window.keyTimes.at(-1), hook));
+  }
+  await context.close();
+  return median(latencies);
+}
+
+const results = { game: [], reference: [] };
+for (let round = 0; round < rounds; ++round) {
+  for (const which of ['game', 'reference']) {
+    const loaded = await bytesAndFirstFrame(which);
+    const busy = await idleBusy(which);
+    const latency = await keyToCanvas(which);
+    results[which].push({ ...loaded, busy, latency });
+    log(`round ${round + 1} ${which}: ${JSON.stringify(results[which].at(-1))}`);
+  }
+}
+await browser.close();
+game.server.close();
+reference.server.close();
+
+const of = (which, key, pick) => pick(results[which].map((r) => r[key]));
+const worst = (values) => Math.max(...values);
+const ratio = (a, b) => (b > 0 ? `${(a / b).toFixed(2)}x` : '-');
+const row = (...cells) => console.log(cells.join('\t'));
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const ms = (value, digits = 1) => `${value.toFixed(digits)} ms`;
+
+const bytes = [of('game', 'gzipBytes', worst), of('reference', 'gzipBytes', worst)];
+row('browser: everything the page loads, gzip', kb(bytes[0]), kb(bytes[1]), ratio(...bytes),
+    '<= 250 KB', bytes[0] <= 250 * 1024 ? 'yes' : 'no');
+const first = [of('game', 'firstFrame', median), of('reference', 'firstFrame', median)];
+row(`browser: navigation to the first intro frame, median of ${rounds}`, ms(first[0]), ms(first[1]),
+    ratio(...first), '<= 300 ms', first[0] <= 300 ? 'yes' : 'no');
+const busy = [of('game', 'busy', worst), of('reference', 'busy', worst)];
+row(`browser: main-thread work in ${idleSeconds} s at a prompt (worst)`, ms(busy[0], 3), ms(busy[1], 3),
+    ratio(...busy), '<= 5 ms', busy[0] <= 5 * idleSeconds / 10 ? 'yes' : 'no');
+const latency = [of('game', 'latency', median), of('reference', 'latency', median)];
+row(`browser: key to canvas, median of ${keyCount} keys`, ms(latency[0], 2), ms(latency[1], 2),
+    ratio(...latency), '<= 1.5x', latency[0] <= 1.5 * latency[1] ? 'yes' : 'no');
