@@ -154,8 +154,10 @@ document.addEventListener('paste', (event) => {
 // A touch screen's keyboard shows while the hidden field has the focus. A keyboard needs no
 // field: its keys reach the page wherever the focus is, and a focused field's blinking caret
 // would keep the page at work while the game waits.
+const touchScreen = matchMedia('(pointer: coarse)');
 function focusKeyboard(event) {
-  if (event && event.pointerType === 'touch') typing.focus({ preventScroll: true });
+  const touched = event && (event.pointerType === 'touch' || touchScreen.matches);
+  if (touched) typing.focus({ preventScroll: true });
   else if (document.activeElement !== typing) document.activeElement?.blur();
 }
 $('stage').addEventListener('click', focusKeyboard);
