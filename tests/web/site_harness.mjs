@@ -96,3 +96,39 @@ export function runDesktop(program, keys, args) {
     child.stdin.end(keys);
   });
 }
+
+// --- what the tests share -----------------------------------------------------------
+
+export const kVgaRed = [170, 0, 0];
+export const kWhite = [255, 255, 255];
+export const kVgaPalette = [
+  [0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0],
+  [170, 170, 170], [85, 85, 85], [85, 85, 255], [85, 255, 85], [85, 255, 255], [255, 85, 85],
+  [255, 85, 255], [255, 255, 85], [255, 255, 255],
+];
+
+export const newGame = (name) => `\n\nN\n${name}\n\n`;
+// A whole day with a bingo visit (its cards and its winnings come from the seed), then a
+// save and the exit. The Enters end the visits of the seeds below; with other seeds the
+// player may be asked to quit a winning streak and play on.
+export const dayWithBingoSavedAs = (name) =>
+  `${newGame('ANN')}7\n2\n\n4\n${'\n'.repeat(400)}5\nY\n${'\n'.repeat(8)}8\n${name}\ny\n`;
+
+// The colour of the screen's image pixel (x, y) as the canvas shows it: the middle of the
+// canvas pixels it covers.
+export function shownColour(pixels, x, y) {
+  const v = pixels.viewport;
+  const cx = v.x + Math.floor(((x + 0.5) * v.width) / v.imageWidth);
+  const cy = v.y + Math.floor(((y + 0.5) * v.height) / v.imageHeight);
+  const at = (cy * pixels.width + cx) * 4;
+  return pixels.data.slice(at, at + 3);
+}
+
+export function countColour(pixels, colour) {
+  let count = 0;
+  for (let at = 0; at < pixels.data.length; at += 4) {
+    if (pixels.data[at] === colour[0] && pixels.data[at + 1] === colour[1] &&
+        pixels.data[at + 2] === colour[2]) ++count;
+  }
+  return count;
+}

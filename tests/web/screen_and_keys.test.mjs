@@ -1,63 +1,20 @@
-// The browser build in a real browser: the site as a web host serves it, keys as a player
-// types them, the canvas's pixels and the files the page keeps.
-//   WEXHOLLOW_SITE=build-web/site WEXHOLLOW_DESKTOP=build/wexhollow node --test tests/web/
+// The browser build in a real browser, its screen and its keys: the canvas's pixels, the
+// frame it keeps, keys as a player types, pastes and taps them, the ending.
+//   WEXHOLLOW_SITE=build-web/site node --test tests/web/
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  canvasPixels, downloadFile, openGame, runDesktop, screenText, startSite, typeKeys, waitForEnd,
-  waitForText,
+  canvasPixels, countColour, kVgaPalette, kVgaRed, kWhite, openGame, screenText, shownColour,
+  startSite, typeKeys, waitForEnd, waitForText,
 } from './site_harness.mjs';
 
 const siteDir = process.env.WEXHOLLOW_SITE ?? 'build-web/site';
-const desktop = process.env.WEXHOLLOW_DESKTOP ?? 'build/wexhollow';
-
-const kVgaRed = [170, 0, 0];
-const kWhite = [255, 255, 255];
-const kVgaPalette = [
-  [0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0],
-  [170, 170, 170], [85, 85, 85], [85, 85, 255], [85, 255, 85], [85, 255, 255], [255, 85, 85],
-  [255, 85, 255], [255, 255, 85], [255, 255, 255],
-];
-
-const newGame = (name) => `\n\nN\n${name}\n\n`;
-// A whole day with a bingo visit (its cards and its winnings come from the seed), then a
-// save and the exit. The Enters end the visits of the seeds below; with other seeds the
-// player may be asked to quit a winning streak and play on.
-const dayWithBingoSavedAs = (name) =>
-  `${newGame('ANN')}7\n2\n\n4\n${'\n'.repeat(400)}5\nY\n${'\n'.repeat(8)}8\n${name}\ny\n`;
-
-// The colour of the screen's image pixel (x, y) as the canvas shows it: the middle of the
-// canvas pixels it covers.
-function shownColour(pixels, x, y) {
-  const v = pixels.viewport;
-  const cx = v.x + Math.floor(((x + 0.5) * v.width) / v.imageWidth);
-  const cy = v.y + Math.floor(((y + 0.5) * v.height) / v.imageHeight);
-  const at = (cy * pixels.width + cx) * 4;
-  return pixels.data.slice(at, at + 3);
-}
-
-function countColour(pixels, colour) {
-  let count = 0;
-  for (let at = 0; at < pixels.data.length; at += 4) {
-    if (pixels.data[at] === colour[0] && pixels.data[at + 1] === colour[1] &&
-        pixels.data[at + 2] === colour[2]) ++count;
-  }
-  return count;
-}
 
 let site;
-let work;
 before(async () => {
   site = await startSite(siteDir);
-  work = mkdtempSync(join(tmpdir(), 'wexhollow-web-'));
 });
-after(async () => {
-  await site.close();
-  rmSync(work, { recursive: true, force: true });
-});
+after(() => site.close());
 
 describe('the screen', () => {
   test('the intro shows the red figure in exact palette colours, scaled whole', async () => {
@@ -194,85 +151,6 @@ describe('playing', () => {
     await page.getByText('The game has ended.').waitFor();
     await page.click('#play-again');
     await waitForText(page, 'Game graphics and other enhancements by:');
-    await context.close();
-  });
-});
-
-describe('recordings', () => {
-  test('a recording made on the desktop plays back in the page, apart from its files', async () => {
-    const recording = join(work, 'desktop.rec');
-    const dir = mkdtempSync(join(work, 'recorded-'));
-    const keys = `${newGame('ANN')}8\nREC\ny\n`;
-    assert.equal(await runDesktop(desktop, keys, ['--record', recording, '--dir', dir]), 0);
-
-    const { page, context } = await openGame(site, '?speed=20');
-    await waitForText(page, 'Game graphics and other enhancements by:');
-    await page.click('#files-button');
-    await Promise.all([page.waitForEvent('load'), page.setInputFiles('#replay', recording)]);
-    assert.equal(await waitForEnd(page), 0);
-    assert.match(await screenText(page), /What do you want to save it as\? REC/);
-    assert.deepEqual(await page.evaluate(() => window.wexhollow.files()), []);
-    await context.close();
-  });
-});
-
-describe('files', () => {
-  test('a save lasts through a reload and loads again', async () => {
-    const { page, context } = await openGame(site, '?seed=99');
-    await typeKeys(page, '\n');  // cuts the intro short
-    await waitForText(page, '!WEXHOLLOW!');
-    await typeKeys(page, `\n\nN\nRose\n\n`);
-    await waitForText(page, 'WHAT DO YOU WANT TO DO?');
-    await typeKeys(page, '8\nrose\ny\n');
-    assert.equal(await waitForEnd(page), 0);
-    await page.getByRole('button', { name: 'Play again' }).waitFor();
-    const saved = await downloadFile(page, 'ROSE.DAT');
-    assert.equal(saved.length, 2820);
-
-    await page.reload();
-    await page.waitForFunction(() => window.wexhollow.files().includes('ROSE.DAT'));
-    await waitForText(page, '!WEXHOLLOW!');
-    await typeKeys(page, '\n\nL\nrose\n');
-    await waitForText(page, 'WHAT DO YOU WANT TO DO?');
-    assert.deepEqual(await downloadFile(page, 'ROSE.DAT'), saved);
-    await context.close();
-  });
-
-  test('the same keys and seed save the same bytes as the desktop program', async () => {
-    const dir = mkdtempSync(join(work, 'desktop-'));
-    assert.equal(await runDesktop(desktop, dayWithBingoSavedAs('SAME'), ['--seed', '2', '--dir', dir]), 0);
-    const fromDesktop = readFileSync(join(dir, 'SAME.DAT'));
-
-    const { page, context } = await openGame(site, '?seed=2');
-    await waitForText(page, 'Game graphics and other enhancements by:');
-    await typeKeys(page, dayWithBingoSavedAs('SAME'));
-    assert.equal(await waitForEnd(page), 0);
-    assert.deepEqual(await downloadFile(page, 'SAME.DAT'), fromDesktop);
-    await context.close();
-  });
-
-  test('a save made on the desktop uploads and loads; a bad name is refused', async () => {
-    const dir = mkdtempSync(join(work, 'upload-'));
-    assert.equal(await runDesktop(desktop, dayWithBingoSavedAs('GRAN'), ['--seed', '8', '--dir', dir]), 0);
-    const fromDesktop = readFileSync(join(dir, 'GRAN.DAT'));
-
-    const { page, context } = await openGame(site);
-    await waitForText(page, 'Game graphics and other enhancements by:');
-    await page.click('#files-button');
-    // A name with a backslash is a path on other systems; the game refuses it as the desktop does.
-    await page.setInputFiles('#upload', { name: 'a\\b.DAT', mimeType: 'application/octet-stream',
-                                          buffer: Buffer.from('x') });
-    await page.getByText('Bad file name: a\\b.DAT').waitFor();
-    await page.setInputFiles('#upload', join(dir, 'GRAN.DAT'));
-    await page.getByText('GRAN.DAT uploaded').waitFor();
-    assert.deepEqual(await page.evaluate(() => window.wexhollow.files()), ['GRAN.DAT']);
-
-    await page.locator('#screen').click();  // the keys go to the game again
-    await waitForText(page, '!WEXHOLLOW!');
-    // Loaded and saved again under another name, the game is the desktop's to the byte.
-    await typeKeys(page, '\n\nL\nGRAN\n\n8\nAGAIN\ny\n');
-    assert.equal(await waitForEnd(page), 0);
-    assert.deepEqual(await downloadFile(page, 'AGAIN.DAT'), fromDesktop);
     await context.close();
   });
 });
