@@ -65,6 +65,17 @@ describe('files', () => {
     await context.close();
   });
 
+  test('a second tab of the same browser does not play over the files of the first', async () => {
+    const first = await openGame(site);
+    await waitForText(first.page, 'Game graphics and other enhancements by:');
+    const second = await openGame(site, '', first.context);
+    await second.page.getByText('The game is open in another tab of this browser.').waitFor();
+    await first.page.close();
+    await second.page.click('#play-again');
+    await waitForText(second.page, 'Game graphics and other enhancements by:');
+    await first.context.close();
+  });
+
   test('the same keys and seed save the same bytes as the desktop program', async () => {
     const dir = mkdtempSync(join(work, 'desktop-'));
     assert.equal(await runDesktop(desktop, dayWithBingoSavedAs('SAME'), ['--seed', '2', '--dir', dir]), 0);

@@ -401,7 +401,28 @@ module = {
     console.warn(line);
   },
 };
-createWexhollow(module).catch((error) => {
-  errorLines.push(String(error));
-  ended(1);
-});
+// Two tabs would each copy their own files over the other's: the game plays in one tab of a
+// browser at a time. The lock is held until this page goes away. (Pages served over plain
+// HTTP from elsewhere than this machine have no locks; there the check is left out.)
+function holdTheFiles() {
+  if (!navigator.locks) return Promise.resolve(true);
+  return new Promise((held) => {
+    navigator.locks.request('wexhollow-files', { ifAvailable: true }, (lock) => {
+      held(lock !== null);
+      return lock ? new Promise(() => {}) : undefined;
+    });
+  });
+}
+
+if (await holdTheFiles()) {
+  createWexhollow(module).catch((error) => {
+    errorLines.push(String(error));
+    ended(1);
+  });
+} else {
+  programEnded = true;
+  $('ended').querySelector('p').textContent = 'The game is open in another tab of this browser.';
+  $('ended-why').textContent = 'Close it there, then play here.';
+  $('play-again').textContent = 'Play here';
+  $('ended').hidden = false;
+}
