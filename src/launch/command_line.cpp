@@ -29,7 +29,7 @@ enum OptionId : int {
     kSpeed,
 };
 
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     bool takesValue;
     OptionId id;
@@ -39,40 +39,40 @@ struct OptionSpec {
 };
 
 constexpr std::array kOptions{
-    OptionSpec{"plain", false, kPlain, true, "",
+    OptionEntry{"plain", false, kPlain, true, "",
                "play as a plain text stream even on a terminal"},
-    OptionSpec{"seed", true, kSeed, false, "N",
+    OptionEntry{"seed", true, kSeed, false, "N",
                "start the random generator from N (0 to 16777215), not the clock"},
-    OptionSpec{"dir", true, kDirectory, false, "DIR",
+    OptionEntry{"dir", true, kDirectory, false, "DIR",
                "keep the game's files (saves, the unlock file) in DIR"},
-    OptionSpec{"user-dir", false, kUserDirectory, false, "",
+    OptionEntry{"user-dir", false, kUserDirectory, false, "",
                "keep them in $XDG_DATA_HOME/wexhollow, made on first use"},
-    OptionSpec{"record", true, kRecord, false, "FILE", "write a recording of the game to FILE"},
-    OptionSpec{"replay", true, kReplay, false, "FILE",
+    OptionEntry{"record", true, kRecord, false, "FILE", "write a recording of the game to FILE"},
+    OptionEntry{"replay", true, kReplay, false, "FILE",
                "play the recording in FILE back, then end"},
-    OptionSpec{"speed", true, kSpeed, false, "X",
+    OptionEntry{"speed", true, kSpeed, false, "X",
                "replay X times as fast (0.1 to 1000); the text stream replays at once"},
-    OptionSpec{"help", false, kHelp, false, "", "show this help and end"},
-    OptionSpec{"version", false, kVersion, false, "", "show the version and end"},
+    OptionEntry{"help", false, kHelp, false, "", "show this help and end"},
+    OptionEntry{"version", false, kVersion, false, "", "show the version and end"},
 };
 
-bool offered(const ProgramInfo& program, const OptionSpec& spec) {
-    return program.hasPlainStream || !spec.plainStreamOnly;
+bool offered(const ProgramInfo& program, const OptionEntry& entry) {
+    return program.hasPlainStream || !entry.plainStreamOnly;
 }
 
-const OptionSpec* specFor(int id) {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.id == id) return &spec;
+const OptionEntry* entryFor(int id) {
+    for (const OptionEntry& entry : kOptions) {
+        if (entry.id == id) return &entry;
     }
     return nullptr;
 }
 
 std::vector<option> getoptTable(const ProgramInfo& program) {
     std::vector<option> table;
-    for (const OptionSpec& spec : kOptions) {
-        if (!offered(program, spec)) continue;
-        table.push_back({spec.name, spec.takesValue ? required_argument : no_argument, nullptr,
-                         spec.id});
+    for (const OptionEntry& entry : kOptions) {
+        if (!offered(program, entry)) continue;
+        table.push_back({entry.name, entry.takesValue ? required_argument : no_argument, nullptr,
+                         entry.id});
     }
     table.push_back({nullptr, 0, nullptr, 0});
     return table;
@@ -133,11 +133,11 @@ class Parser {
   private:
     std::string optionFault(int id) const {
         const std::string typed = typedOption(storage_[static_cast<std::size_t>(optind - 1)]);
-        const OptionSpec* spec = specFor(optopt);
+        const OptionEntry* entry = entryFor(optopt);
         const bool longForm = typed.starts_with("--");
-        if (id == ':' && spec) return "option '--" + std::string(spec->name) + "' needs a value";
-        if (spec && longForm && !spec->takesValue && offered(program_, *spec)) {
-            return "option '--" + std::string(spec->name) + "' takes no value";
+        if (id == ':' && entry) return "option '--" + std::string(entry->name) + "' needs a value";
+        if (entry && longForm && !entry->takesValue && offered(program_, *entry)) {
+            return "option '--" + std::string(entry->name) + "' takes no value";
         }
         if (!longForm && optopt != 0) {
             return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
@@ -153,9 +153,10 @@ class Parser {
     std::string optionsBeginningWith(std::string_view start) const {
         std::string names;
         int count = 0;
-        for (const OptionSpec& spec : kOptions) {
-            if (!offered(program_, spec) || !std::string_view(spec.name).starts_with(start)) continue;
-            names += (count++ ? ", --" : "--") + std::string(spec.name);
+        for (const OptionEntry& entry : kOptions) {
+            if (!offered(program_, entry)) continue;
+            if (!std::string_view(entry.name).starts_with(start)) continue;
+            names += (count++ ? ", --" : "--") + std::string(entry.name);
         }
         return count > 1 ? names : std::string();
     }
@@ -219,11 +220,11 @@ class Parser {
     CommandLine line_;
 };
 
-std::string optionColumn(const OptionSpec& spec) {
-    std::string column = spec.id < 256 ? std::string("  -") + static_cast<char>(spec.id) + ", "
+std::string optionColumn(const OptionEntry& entry) {
+    std::string column = entry.id < 256 ? std::string("  -") + static_cast<char>(entry.id) + ", "
                                        : std::string("      ");
-    column += "--" + std::string(spec.name);
-    if (spec.takesValue) column += " " + std::string(spec.valueName);
+    column += "--" + std::string(entry.name);
+    if (entry.takesValue) column += " " + std::string(entry.valueName);
     column.resize(std::max<std::size_t>(column.size() + 2, 23), ' ');
     return column;
 }
@@ -237,8 +238,8 @@ CommandLine parseCommandLine(const ProgramInfo& program, std::span<const std::st
 std::string usageText(const ProgramInfo& program) {
     std::string text = "Usage: " + std::string(program.name) + " [OPTION]...\n" +
                        "Keep a 99-year-old grandmother alive until her 100th birthday.\n\n";
-    for (const OptionSpec& spec : kOptions) {
-        if (offered(program, spec)) text += optionColumn(spec) + spec.help + "\n";
+    for (const OptionEntry& entry : kOptions) {
+        if (offered(program, entry)) text += optionColumn(entry) + entry.help + "\n";
     }
     text += "\nThe manual page tells the whole game: man 6 wexhollow\n";
     return text;
