@@ -4,19 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+
+#include "core/environment.h"
 
 namespace wex {
 
 namespace {
 
 constexpr mode_t kPrivateDirectoryMode = 0700;
-
-std::string_view environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 // Every missing directory of the path, from the top down.
 int makeDirectories(const std::string& path) {
@@ -49,7 +45,7 @@ void enterGameDirectory(const ProgramInfo& program, const LaunchOptions& options
         path = *options.directory;
     } else if (options.userDirectory) {
         option = "--user-dir";
-        const auto found = userDataDirectory(environment("XDG_DATA_HOME"), environment("HOME"));
+        const auto found = userDataDirectory(environmentValue("XDG_DATA_HOME"), environmentValue("HOME"));
         if (!found) {
             throw LaunchError(std::string(program.name) +
                                   ": --user-dir: neither XDG_DATA_HOME nor HOME names a directory",

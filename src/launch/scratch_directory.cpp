@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
+#include "core/environment.h"
 #include "core/file_system.h"
 #include "core/program_end.h"
 #include "core/record_file.h"
@@ -19,8 +21,8 @@ namespace wex {
 namespace {
 
 std::string temporaryDirectory() {
-    const char* set = std::getenv("TMPDIR");
-    return set && set[0] == '/' ? set : "/tmp";
+    const std::string_view set = environmentValue("TMPDIR");
+    return set.starts_with('/') ? std::string(set) : "/tmp";
 }
 
 // Never over anything: the directory was empty, and a name twice is refused by the parser.

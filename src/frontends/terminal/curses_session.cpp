@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/environment.h"
 #include "frontends/posix/crash_reset.h"
 #include "frontends/terminal/terminal_choice.h"
 #include "frontends/terminal/terminal_type.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int kEscapeDelayMilliseconds = 25;
 
-std::string_view environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 void requireUtf8Locale() {
     const std::string_view codeset = nl_langinfo(CODESET);
     if (codeset == "UTF-8") return;
@@ -34,8 +30,8 @@ void requireUtf8Locale() {
 }
 
 SCREEN* openTerminal() {
-    const std::string_view term = environment("TERM");
-    if (const auto direct = directColourType(term, environment("COLORTERM"))) {
+    const std::string_view term = environmentValue("TERM");
+    if (const auto direct = directColourType(term, environmentValue("COLORTERM"))) {
         if (lookUpTerminalType(direct->c_str()) == TerminalTypeFit::Usable) {
             if (SCREEN* screen = newterm(direct->c_str(), stdout, stdin)) return screen;
         }
@@ -117,10 +113,10 @@ CursesSession::CursesSession(CrashReset& crashReset)
     // An update is a few hundred bytes: it goes out whole, in one write, with no look at the
     // keyboard between its lines.
     typeahead(-1);
-    if (environment("ESCDELAY").empty()) set_escdelay(kEscapeDelayMilliseconds);
+    if (environmentValue("ESCDELAY").empty()) set_escdelay(kEscapeDelayMilliseconds);
     if (has_colors() && start_color() == OK) depth_ = colourDepthFor(COLORS);
     curs_set(0);
-    style_ = graphicsStyleFor(environment("TERM"));
+    style_ = graphicsStyleFor(environmentValue("TERM"));
     alternateScreen_ = !capability("smcup").empty() && !capability("rmcup").empty();
     armCrashReset();
 }
