@@ -245,8 +245,10 @@ std::string usageText(const ProgramInfo& program) {
     return text;
 }
 
+std::string_view programVersion() { return WEXHOLLOW_VERSION; }
+
 std::string versionText(const ProgramInfo& program) {
-    return std::string(program.name) + " " + WEXHOLLOW_VERSION + "\n";
+    return std::string(program.name) + " " + std::string(programVersion()) + "\n";
 }
 
 std::optional<int> answerWithoutPlaying(const ProgramInfo& program, const CommandLine& line) {

@@ -50,6 +50,8 @@ struct CommandLine {
 CommandLine parseCommandLine(const ProgramInfo& program, std::span<const std::string> arguments);
 
 std::string usageText(const ProgramInfo& program);
+// The version the build was given, as --version and a recording's header name it.
+std::string_view programVersion();
 std::string versionText(const ProgramInfo& program);
 
 // Answers --help, --version and a refused command line on the right stream and gives the

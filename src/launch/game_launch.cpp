@@ -11,10 +11,6 @@
 #include "frontends/recording/replay_front_end.h"
 #include "startup/start_up.h"
 
-#ifndef WEXHOLLOW_VERSION
-#define WEXHOLLOW_VERSION "unknown"
-#endif
-
 namespace wex {
 
 namespace {
@@ -28,7 +24,7 @@ void runConsole(FrontEnd& frontEnd, std::optional<std::uint32_t> seed) {
 }  // namespace
 
 GameLaunch::GameLaunch(const ProgramInfo& program, const LaunchOptions& options)
-    : options_(options), programVersion_(WEXHOLLOW_VERSION) {
+    : options_(options) {
     const std::string name(program.name);
     if (options_.replayPath) {
         replay_ = readRecordingFile(name, *options_.replayPath);
@@ -51,7 +47,7 @@ void GameLaunch::play(FrontEnd& frontEnd, ReplayPace pace) {
         // A recording always names its seed: the clock's, when no --seed chose one.
         const std::uint32_t seed =
             options_.seed.value_or(clockSeed(secondsSinceMidnight(frontEnd.wallClock())));
-        recorder_->writeLine(recordingHeader(programVersion_, seed));
+        recorder_->writeLine(recordingHeader(programVersion(), seed));
         RecordingFrontEnd recording(frontEnd,
                                     [this](const std::string& line) { recorder_->writeLine(line); });
         runConsole(recording, seed);

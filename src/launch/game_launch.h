@@ -37,7 +37,6 @@ class GameLaunch {
 
   private:
     LaunchOptions options_;
-    std::string programVersion_;
     std::optional<Recording> replay_;
     std::unique_ptr<ScratchDirectory> scratch_;
     std::unique_ptr<RecordingWriter> recorder_;
