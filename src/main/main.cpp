@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "core/program_end.h"
 #include "frontends/stream/plain_terminal_input.h"
 #include "frontends/stream/stream_front_end.h"
 #include "frontends/terminal/open_terminal.h"
@@ -28,7 +30,7 @@ void openAndPlay(wex::GameLaunch& launch, bool plain) {
             if (error.cause() == wex::TerminalUnavailable::Cause::TerminalType) {
                 message += ", or play it as a text stream with --plain";
             }
-            throw wex::LaunchError(message, 1);
+            throw wex::LaunchError(message, wex::kStatusFatal);
         }
         launch.play(*terminal);
         return;

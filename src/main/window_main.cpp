@@ -1,5 +1,9 @@
 // The wexhollow-window program: the game in a window of its own, with the old machine's
 // pixels, fonts and palette.
+#include <exception>
+#include <string>
+
+#include "core/program_end.h"
 #include "frontends/pixels/psf_font.h"
 #include "frontends/window/console_fonts.h"
 #include "frontends/window/sdl_session.h"
@@ -9,15 +13,20 @@
 
 namespace {
 
+// A window that cannot open ends the program before the game starts, with one line saying why.
+wex::LaunchError cannotOpen(const std::exception& why) {
+    return wex::LaunchError(std::string("wexhollow-window: ") + why.what(), wex::kStatusFatal);
+}
+
 // The front end lives until the game has unwound, so the window closes before main returns.
 void openAndPlay(wex::GameLaunch& launch) {
     try {
         wex::WindowFrontEnd frontEnd(wex::loadScreenFonts());  // fonts first: no window flashes up
         launch.play(frontEnd);
     } catch (const wex::FontUnavailable& error) {
-        throw wex::LaunchError(std::string("wexhollow-window: ") + error.what(), 1);
+        throw cannotOpen(error);
     } catch (const wex::WindowUnavailable& error) {
-        throw wex::LaunchError(std::string("wexhollow-window: ") + error.what(), 1);
+        throw cannotOpen(error);
     }
 }
 
