@@ -11,6 +11,8 @@ PlainTerminalInput::PlainTerminalInput(int fd) : fd_(fd) {
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
     changed_ = tcsetattr(fd_, TCSANOW, &modes) == 0;
+    // Plain text needs no reset sequence, only the modes.
+    if (changed_) crashReset_.arm(fd_, fd_, shellModes_, "");
 }
 
 PlainTerminalInput::~PlainTerminalInput() {

@@ -2,7 +2,7 @@
 # --plain on a terminal: the text stream, not the full screen. Every byte the program sends is
 # plain text (no escape sequence at all, so no cursor addressing), each answer shows once as
 # the game accepted it, keys act as pressed (Ctrl+C is the game's Break), and the terminal's
-# modes come back afterwards.
+# modes come back afterwards, however it ends.
 # Usage: game_plain.sh WEXHOLLOW
 source "$(dirname "$0")/tmux_harness.sh"
 source "$(dirname "$0")/steps_game.sh"
@@ -36,4 +36,13 @@ wait_for_text "Game graphics and other enhancements by:"
 kill -TERM "$(program_pid)"
 expect_status 143
 expect_terminal_restored
+
+# So does a crash, which ends the program by its own signal.
+for crash in SEGV ABRT; do
+    start 80 30 "$game" --plain
+    wait_for_text "Game graphics and other enhancements by:"
+    kill -"$crash" "$(program_pid)"
+    expect_status $((128 + $(kill -l "$crash")))
+    expect_terminal_restored
+done
 echo "game_plain: passed"
