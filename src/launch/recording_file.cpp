@@ -1,6 +1,7 @@
 #include "launch/recording_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,18 @@ constexpr std::size_t kLargestRecording = 64 * 1024 * 1024;
 [[noreturn]] void refuseFile(const std::string& programName, const std::string& option,
                              const std::string& path, const std::string& why) {
     throw LaunchError(programName + ": " + option + " '" + path + "': " + why, kStatusFatal);
+}
+
+// Opening never waits for a writer; a pipe that has one (`--replay <(zcat game.rec.gz)`) is
+// then read to its end however slowly the writer fills it.
+int openRecordingForReading(const std::string& programName, const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) refuseFile(programName, "--replay", path, std::strerror(errno));
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode)) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    }
+    return fd;
 }
 
 }  // namespace
@@ -51,8 +64,7 @@ void RecordingWriter::writeLine(const std::string& line) {
 }
 
 Recording readRecordingFile(const std::string& programName, const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) refuseFile(programName, "--replay", path, std::strerror(errno));
+    const int fd = openRecordingForReading(programName, path);
     std::string text;
     char buffer[65536];
     for (;;) {

@@ -1,13 +1,19 @@
 // Recordings through the real program: a game recorded in the text stream and replayed there
 // gives the same transcript byte for byte, with the game's files kept apart from the player's.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "program/game_keys.h"
@@ -117,6 +123,40 @@ TEST_F(Recordings, ARecordingThatCannotBeWrittenStopsButTheGameGoesOn) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.output, "");
     EXPECT_EQ(refused.errors, "wexhollow: --record 'no/such/dir/r': No such file or directory\n");
+}
+
+// Until the reader has taken every byte written into the pipe, or the bounded wait runs out.
+void waitUntilPipeIsRead(int writeEnd) {
+    for (int polls = 0; polls < 20000; ++polls) {
+        int unread = 0;
+        if (ioctl(writeEnd, FIONREAD, &unread) != 0 || unread == 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// A recording handed over through a pipe (`--replay <(zcat game.rec.gz)`) comes whenever its
+// writer gets to it: the replay waits for all of it instead of taking an empty pipe for a fault.
+TEST_F(Recordings, ARecordingFromAPipeIsReadToItsEndHoweverSlowlyItComes) {
+    const auto original = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nT\ny\n"),
+                                       {"--record", "r", "--seed", "9"});
+    ASSERT_EQ(original.status, 0) << original.errors;
+    const std::string recording = textOf(dir.path() / "r");
+    const fs::path pipe = dir.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    testing::ProgramRun replayed;
+    std::thread replay([&] { replayed = replayIn(player, pipe); });
+    const int writer = open(pipe.c_str(), O_WRONLY);  // returns once the replay has it open
+    ASSERT_GE(writer, 0);
+    const std::size_t half = recording.size() / 2;
+    EXPECT_EQ(write(writer, recording.data(), half), static_cast<ssize_t>(half));
+    waitUntilPipeIsRead(writer);
+    EXPECT_EQ(write(writer, recording.data() + half, recording.size() - half),
+              static_cast<ssize_t>(recording.size() - half));
+    close(writer);
+    replay.join();
+    EXPECT_EQ(replayed.status, 0) << replayed.errors;
+    EXPECT_EQ(replayed.output, original.output);
 }
 
 struct Damage {
