@@ -38,7 +38,7 @@ int openRecordingForReading(const std::string& programName, const std::string& p
 
 RecordingWriter::RecordingWriter(const std::string& programName, const std::string& path)
     : path_(path) {
-    fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) refuseFile(programName, "--record", path, std::strerror(errno));
 }
 
@@ -48,19 +48,27 @@ RecordingWriter::~RecordingWriter() {
 
 void RecordingWriter::writeLine(const std::string& line) {
     if (failure_) return;
+    if (!begun_) {
+        begun_ = true;
+        // A pipe or a device has no old content to drop.
+        struct stat info {};
+        if (fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(fd_, 0) != 0) {
+            return failAfterLastLine(errno);
+        }
+    }
     std::size_t written = 0;
     while (written < line.size()) {
         const ssize_t n = write(fd_, line.data() + written, line.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            failure_ = "the recording '" + path_ + "' stops after line " +
-                       std::to_string(linesWritten_) + ": " +
-                       std::strerror(n < 0 ? errno : ENOSPC);
-            return;
-        }
+        if (n <= 0) return failAfterLastLine(n < 0 ? errno : ENOSPC);
         written += static_cast<std::size_t>(n);
     }
     ++linesWritten_;
+}
+
+void RecordingWriter::failAfterLastLine(int error) {
+    failure_ = "the recording '" + path_ + "' stops after line " + std::to_string(linesWritten_) +
+               ": " + std::strerror(error);
 }
 
 Recording readRecordingFile(const std::string& programName, const std::string& path) {

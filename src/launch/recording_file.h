@@ -9,7 +9,8 @@ namespace wex {
 
 // The file --record writes, line by line as the game goes, each line in one write, so a crash
 // keeps every line before it. A write that fails stops the recording, never the game; the
-// program says so when the game is over.
+// program says so when the game is over. An old file of that name keeps its content until the
+// first line is written, so a launch refused after the file was opened loses nothing.
 class RecordingWriter {
   public:
     // Throws LaunchError when the file cannot be made.
@@ -25,7 +26,10 @@ class RecordingWriter {
   private:
     std::string path_;
     int fd_ = -1;
+    void failAfterLastLine(int error);
+
     int linesWritten_ = 0;
+    bool begun_ = false;
     std::optional<std::string> failure_;
 };
 

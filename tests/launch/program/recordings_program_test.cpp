@@ -125,6 +125,25 @@ TEST_F(Recordings, ARecordingThatCannotBeWrittenStopsButTheGameGoesOn) {
     EXPECT_EQ(refused.errors, "wexhollow: --record 'no/such/dir/r': No such file or directory\n");
 }
 
+// A launch that is refused never begins a game, so it keeps an old recording of the same name.
+TEST_F(Recordings, ARefusedLaunchLeavesAnOldRecordingOfTheSameNameAlone) {
+    const std::string old = "wexhollow-recording 1\nprogram 1.0.0\nseed 1\nscreen 80x25\n";
+    testing::writeFileBytes(dir.path() / "afile", "");
+    const std::vector<std::vector<std::string>> refusedLaunches = {
+        {"--dir", "no/such/dir"},
+        {"--dir", "afile"},
+    };
+    for (const auto& arguments : refusedLaunches) {
+        SCOPED_TRACE(arguments[0] + " " + arguments[1]);
+        testing::writeFileBytes(dir.path() / "old.rec", old);
+        std::vector<std::string> withRecording = {"--record", "old.rec"};
+        withRecording.insert(withRecording.end(), arguments.begin(), arguments.end());
+        const auto run = runWithInput(WEXHOLLOW_PROGRAM, "\n", withRecording);
+        EXPECT_EQ(run.status, 2) << run.errors;
+        EXPECT_EQ(testing::fileBytes(dir.path() / "old.rec"), old);
+    }
+}
+
 // Until the reader has taken every byte written into the pipe, or the bounded wait runs out.
 void waitUntilPipeIsRead(int writeEnd) {
     for (int polls = 0; polls < 20000; ++polls) {
