@@ -1,6 +1,10 @@
 #pragma once
 
+#include <charconv>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <type_traits>
 
 namespace wex {
 
@@ -14,5 +18,19 @@ struct DecimalRead {
 // way there, where the locale is always "C".
 DecimalRead readDecimal(const char* first, const char* last, float& value);
 DecimalRead readDecimal(const char* first, const char* last, double& value);
+
+// The whole text as a whole number from 0 to `largest`, in decimal digits alone (no sign, no
+// blanks); nothing for any other text.
+template <typename Number>
+std::optional<Number> readWholeNumber(std::string_view text, Number largest) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+    if (value > largest) return {};
+    if constexpr (std::is_signed_v<Number>) {
+        if (value < 0) return {};
+    }
+    return value;
+}
 
 }  // namespace wex

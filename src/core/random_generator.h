@@ -11,6 +11,7 @@ public:
     static constexpr std::uint32_t kModulus = 1u << 24;
     static constexpr std::uint32_t kMultiplier = 0x2F5F05;
     static constexpr std::uint32_t kIncrement = 0x9B3D2F;
+    static constexpr std::uint32_t kLargestSeed = kModulus - 1;  // every seed is a state
 
     void seed(std::uint32_t state) { state_ = state % kModulus; }
     std::uint32_t state() const { return state_; }

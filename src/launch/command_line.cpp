@@ -3,11 +3,11 @@
 #include <getopt.h>
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <vector>
 
 #include "core/decimal_text.h"
+#include "core/random_generator.h"
 
 #ifndef WEXHOLLOW_VERSION
 #define WEXHOLLOW_VERSION "unknown"
@@ -88,14 +88,6 @@ std::string typedOption(std::string_view argument) {
     return std::string(argument.substr(0, argument.find('=')));
 }
 
-std::optional<std::uint32_t> parseSeed(std::string_view text) {
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
-    if (value > kLargestSeed) return {};
-    return value;
-}
-
 std::optional<double> parseSpeed(std::string_view text) {
     double value = 0;
     const auto [end, error] = readDecimal(text.data(), text.data() + text.size(), value);
@@ -168,10 +160,10 @@ class Parser {
             case kPlain: line_.options.plain = true; break;
             case kUserDirectory: line_.options.userDirectory = true; break;
             case kSeed:
-                line_.options.seed = parseSeed(value);
+                line_.options.seed = readWholeNumber(value, RandomGenerator::kLargestSeed);
                 if (!line_.options.seed) {
                     refuse("--seed '" + std::string(value) + "': not a whole number from 0 to " +
-                           std::to_string(kLargestSeed));
+                           std::to_string(RandomGenerator::kLargestSeed));
                 }
                 break;
             case kDirectory: line_.options.directory = named("--dir", value); break;

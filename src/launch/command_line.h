@@ -18,9 +18,6 @@ struct ProgramInfo {
 inline constexpr ProgramInfo kTerminalProgram{"wexhollow", true};
 inline constexpr ProgramInfo kWindowProgram{"wexhollow-window", false};
 
-// The largest seed: the random generator holds 24 bits.
-inline constexpr std::uint32_t kLargestSeed = (1u << 24) - 1;
-
 // What the options ask of a game. Nothing here is checked against the machine yet: a
 // directory that does not exist is found out when the game starts.
 struct LaunchOptions {

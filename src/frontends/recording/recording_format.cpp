@@ -1,11 +1,11 @@
 #include "frontends/recording/recording_format.h"
 
 #include <array>
-#include <charconv>
 #include <chrono>
-#include <type_traits>
 
+#include "core/decimal_text.h"
 #include "core/program_end.h"
+#include "core/random_generator.h"
 #include "core/record_file.h"
 #include "core/screen.h"
 
@@ -14,7 +14,6 @@ namespace wex {
 namespace {
 
 constexpr std::string_view kMagic = "wexhollow-recording";
-constexpr std::uint32_t kLargestSeed = (1u << 24) - 1;
 constexpr std::int64_t kLongestWaitMilliseconds = std::int64_t{1} << 40;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::string_view kUpperHexDigits = "0123456789ABCDEF";
@@ -105,18 +104,6 @@ std::optional<std::string> unhexed(std::string_view text) {
     return bytes;
 }
 
-template <typename Number>
-std::optional<Number> wholeNumber(std::string_view text, Number largest) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
-    if (value > largest) return {};
-    if constexpr (std::is_signed_v<Number>) {
-        if (value < 0) return {};
-    }
-    return value;
-}
-
 std::vector<std::string_view> fieldsOf(std::string_view line) {
     std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {
@@ -150,7 +137,8 @@ class Parser {
         readFormatLine();
         recording_.programVersion = std::string(headerValue(2, "program"));
         if (recording_.programVersion.empty()) refuse(2, "the program's version is missing");
-        const auto seed = wholeNumber<std::uint32_t>(headerValue(3, "seed"), kLargestSeed);
+        const auto seed =
+            readWholeNumber<std::uint32_t>(headerValue(3, "seed"), RandomGenerator::kLargestSeed);
         if (!seed) refuse(3, "the seed is not a whole number from 0 to 16777215");
         recording_.seed = *seed;
         checkScreen(headerValue(4, "screen"));
@@ -166,7 +154,7 @@ class Parser {
     void readFormatLine() {
         const auto fields = lines_.empty() ? std::vector<std::string_view>{} : fieldsOf(lines_[0]);
         if (fields.size() != 2 || fields[0] != kMagic) refuse(1, "not a Wexhollow recording");
-        const auto version = wholeNumber<int>(fields[1], 1 << 30);
+        const auto version = readWholeNumber<int>(fields[1], 1 << 30);
         if (!version || *version < 1) refuse(1, "not a Wexhollow recording");
         if (*version > kRecordingFormatVersion) {
             refuse(1, "made by a newer recording format (version " + std::to_string(*version) +
@@ -198,7 +186,7 @@ class Parser {
     }
 
     static MonoTime intoWait(int line, std::string_view text) {
-        const auto ms = wholeNumber<std::int64_t>(text, kLongestWaitMilliseconds);
+        const auto ms = readWholeNumber<std::int64_t>(text, kLongestWaitMilliseconds);
         if (!ms) refuse(line, "'" + std::string(text) + "' is not a number of milliseconds");
         return std::chrono::milliseconds(*ms);
     }
@@ -241,7 +229,7 @@ class Parser {
         for (const RecordedFile& file : recording_.files) {
             if (file.name == *name) refuse(line, "a second copy of '" + std::string(nameText) + "'");
         }
-        const auto size = wholeNumber<std::size_t>(sizeText, kLargestRecordedFile);
+        const auto size = readWholeNumber<std::size_t>(sizeText, kLargestRecordedFile);
         if (!size) refuse(line, "'" + std::string(sizeText) + "' is not a file size the game reads");
         const auto bytes = unhexed(bytesText);
         if (!bytes || bytes->size() != *size) {
