@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <limits>
 
 #include "core/decimal_text.h"
 #include "core/program_end.h"
@@ -14,7 +15,9 @@ namespace wex {
 namespace {
 
 constexpr std::string_view kMagic = "wexhollow-recording";
-constexpr std::int64_t kLongestWaitMilliseconds = std::int64_t{1} << 40;
+// All the waits of a recording together, some 17 years: the replay's clock, and each wait
+// stretched by the slowest speed, stay far inside the nanosecond clock's range.
+constexpr std::int64_t kLongestRecordedMilliseconds = std::int64_t{1} << 39;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::string_view kUpperHexDigits = "0123456789ABCDEF";
 
@@ -185,9 +188,15 @@ class Parser {
         }
     }
 
-    static MonoTime intoWait(int line, std::string_view text) {
-        const auto ms = readWholeNumber<std::int64_t>(text, kLongestWaitMilliseconds);
+    MonoTime intoWait(int line, std::string_view text) {
+        const auto ms =
+            readWholeNumber<std::int64_t>(text, std::numeric_limits<std::int64_t>::max());
         if (!ms) refuse(line, "'" + std::string(text) + "' is not a number of milliseconds");
+        if (*ms > kLongestRecordedMilliseconds - recordedMilliseconds_) {
+            refuse(line, "the waits add up to more than " +
+                             std::to_string(kLongestRecordedMilliseconds) + " milliseconds");
+        }
+        recordedMilliseconds_ += *ms;
         return std::chrono::milliseconds(*ms);
     }
 
@@ -249,6 +258,7 @@ class Parser {
 
     std::vector<std::string_view> lines_;
     Recording recording_;
+    std::int64_t recordedMilliseconds_ = 0;
 };
 
 }  // namespace

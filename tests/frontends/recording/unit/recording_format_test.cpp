@@ -97,6 +97,13 @@ TEST(RecordingFormat, ADamagedForeignOrNewerRecordingIsRefusedByItsLine) {
         {kHeader + body + "key 12 enterr\n", "line 6: 'enterr' is not a key"},
         {kHeader + body + "key -3 A\n", "line 6: '-3' is not a number of milliseconds"},
         {kHeader + body + "key 1e3 A\n", "line 6: '1e3' is not a number of milliseconds"},
+        // The replay's clock adds the waits up: together they may not pass its range.
+        {kHeader + "nokey 549755813889\n",
+         "line 5: the waits add up to more than 549755813888 milliseconds"},
+        {kHeader + "nokey 549755813887\n" + body,
+         "line 6: the waits add up to more than 549755813888 milliseconds"},
+        {kHeader + body + "key 99999999999999999999 A\n",
+         "line 6: '99999999999999999999' is not a number of milliseconds"},
         {kHeader + body + "nokey\n",
          "line 6: 'nokey' is not a key, a wait without a key, a key typed ahead or a file"},
         {kHeader + body + "key 12 A extra\n",
@@ -122,6 +129,12 @@ TEST(RecordingFormat, ADamagedForeignOrNewerRecordingIsRefusedByItsLine) {
             EXPECT_EQ(std::string(refused.what()), c.message);
         }
     }
+}
+
+TEST(RecordingFormat, TheWaitsMayAddUpToTheLongestRecordedTime) {
+    const Recording recording = parseRecording(kHeader + "nokey 549755813887\nkey 1 A\n");
+    ASSERT_EQ(recording.events.size(), 2u);
+    EXPECT_EQ(recording.events[1].intoWait, std::chrono::milliseconds(1));
 }
 
 TEST(RecordingFormat, AHeaderAloneIsAGameWithNoKeys) {
