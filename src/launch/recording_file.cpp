@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/file_system.h"
 #include "core/program_end.h"
 #include "launch/game_directory.h"
 
@@ -72,25 +73,19 @@ void RecordingWriter::failAfterLastLine(int error) {
 }
 
 Recording readRecordingFile(const std::string& programName, const std::string& path) {
-    const int fd = openRecordingForReading(programName, path);
+    const UniqueFd file(systemFiles(), openRecordingForReading(programName, path));
     std::string text;
     char buffer[65536];
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        const ssize_t n = read(file.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            close(fd);
-            refuseFile(programName, "--replay", path, std::strerror(error));
-        }
+        if (n < 0) refuseFile(programName, "--replay", path, std::strerror(errno));
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
         if (text.size() > kLargestRecording) {
-            close(fd);
             refuseFile(programName, "--replay", path, "too large to be a recording");
         }
     }
-    close(fd);
     try {
         return parseRecording(text);
     } catch (const RecordingRefused& refused) {
