@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -53,22 +54,26 @@ void RecordingWriter::writeLine(const std::string& line) {
         begun_ = true;
         // A pipe or a device has no old content to drop.
         struct stat info {};
-        if (fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && ftruncate(fd_, 0) != 0) {
-            return failAfterLastLine(errno);
-        }
+        regularFile_ = fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+        if (regularFile_ && ftruncate(fd_, 0) != 0) return stop(errno);
     }
     std::size_t written = 0;
     while (written < line.size()) {
         const ssize_t n = write(fd_, line.data() + written, line.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return failAfterLastLine(n < 0 ? errno : ENOSPC);
+        if (n <= 0) return stop(n < 0 ? errno : ENOSPC);
         written += static_cast<std::size_t>(n);
     }
-    ++linesWritten_;
+    wholeBytes_ += static_cast<off_t>(line.size());
+    wholeLines_ += std::count(line.begin(), line.end(), '\n');
 }
 
-void RecordingWriter::failAfterLastLine(int error) {
-    failure_ = "the recording '" + path_ + "' stops after line " + std::to_string(linesWritten_) +
+// A line written in part goes again, so the recording ends with whole lines and replays.
+void RecordingWriter::stop(int error) {
+    if (regularFile_) {
+        [[maybe_unused]] const int ignored = ftruncate(fd_, wholeBytes_);
+    }
+    failure_ = "the recording '" + path_ + "' stops after line " + std::to_string(wholeLines_) +
                ": " + std::strerror(error);
 }
 

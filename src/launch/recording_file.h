@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -26,10 +29,12 @@ class RecordingWriter {
   private:
     std::string path_;
     int fd_ = -1;
-    void failAfterLastLine(int error);
+    void stop(int error);
 
-    int linesWritten_ = 0;
     bool begun_ = false;
+    bool regularFile_ = false;
+    off_t wholeBytes_ = 0;  // the lines written whole, in bytes and in lines
+    std::ptrdiff_t wholeLines_ = 0;
     std::optional<std::string> failure_;
 };
 

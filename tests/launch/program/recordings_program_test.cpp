@@ -125,6 +125,28 @@ TEST_F(Recordings, ARecordingThatCannotBeWrittenStopsButTheGameGoesOn) {
     EXPECT_EQ(refused.errors, "wexhollow: --record 'no/such/dir/r': No such file or directory\n");
 }
 
+// A recording that meets a full disk part way through a line ends with its last whole line,
+// names that line, and replays up to it.
+TEST_F(Recordings, ARecordingStoppedByAFullDiskEndsWithItsLastWholeLineAndReplays) {
+    std::string keys = testing::newGameThen("");
+    for (int i = 0; i < 400; ++i) keys += "1\n\n";
+    // A file-size limit of 1 KiB for the game alone; its output goes through a pipe.
+    const auto run = runWithInput("/bin/bash", keys,
+                                  {"-c", "ulimit -f 1 && exec \"$0\" \"$@\"", WEXHOLLOW_PROGRAM,
+                                   "--record", "r", "--seed", "3"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string recording = textOf(dir.path() / "r");
+    ASSERT_FALSE(recording.empty());
+    EXPECT_EQ(recording.back(), '\n');
+    const auto lines = std::count(recording.begin(), recording.end(), '\n');
+    EXPECT_EQ(run.errors, "wexhollow: the recording 'r' stops after line " +
+                              std::to_string(lines) + ": File too large\n");
+
+    const auto replayed = replayIn(player, dir.path() / "r");
+    EXPECT_EQ(replayed.status, 0);
+    EXPECT_EQ(replayed.errors, "");
+}
+
 // A launch that is refused never begins a game, so it keeps an old recording of the same name.
 TEST_F(Recordings, ARefusedLaunchLeavesAnOldRecordingOfTheSameNameAlone) {
     const std::string old = "wexhollow-recording 1\nprogram 1.0.0\nseed 1\nscreen 80x25\n";
