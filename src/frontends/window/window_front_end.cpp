@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "core/program_end.h"
@@ -180,9 +181,7 @@ void WindowFrontEnd::takeScreenshot() {
         window_.setTitle(std::string(kTitle) + " - " + path.filename().string());
         titleBack_ = now() + kShotTitleTime;
         std::fprintf(stderr, "wexhollow-window: screenshot %s\n", path.filename().c_str());
-    } catch (const PngError& error) {
-        std::fprintf(stderr, "wexhollow-window: no screenshot: %s\n", error.what());
-    } catch (const std::filesystem::filesystem_error& error) {
+    } catch (const std::runtime_error& error) {  // a PngError, or the directory's own
         std::fprintf(stderr, "wexhollow-window: no screenshot: %s\n", error.what());
     }
 }
