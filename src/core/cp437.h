@@ -5,9 +5,6 @@
 #include <string>
 #include <string_view>
 
-// The table's characters travel as UTF-8, so its users get the decoder and encoder with it.
-#include "core/utf8.h"
-
 namespace wex {
 
 // Every front end turns the screen's bytes into Unicode through this one table, and typed

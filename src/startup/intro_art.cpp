@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/cp437.h"
+#include "core/utf8.h"
 
 namespace wex {
 

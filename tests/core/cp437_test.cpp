@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "core/utf8.h"
+
 namespace wex {
 namespace {
 

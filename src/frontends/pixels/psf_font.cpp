@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/cp437.h"
+#include "core/utf8.h"
 
 namespace wex {
 

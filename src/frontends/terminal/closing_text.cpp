@@ -2,6 +2,7 @@
 
 #include "core/cp437.h"
 #include "core/screen.h"
+#include "core/utf8.h"
 
 namespace wex {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cp437.h"
+#include "core/utf8.h"
 
 namespace wex::testing {
 
