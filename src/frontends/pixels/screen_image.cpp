@@ -18,8 +18,7 @@ int cellHeightOf(const Screen& screen) {
     return imageSizeOf(screen.mode()).height / screen.rows();
 }
 
-// Every screen is painted whole at each change, so the pixels go through a table of the
-// mode's 16 colours (a colour index's upper bits never count) straight into the image.
+// The mode's 16 colours, looked up once a paint rather than once a pixel.
 std::array<Rgba, 16> modeColours(ScreenMode mode) {
     std::array<Rgba, 16> colours{};
     for (std::size_t i = 0; i < colours.size(); ++i) {
@@ -28,8 +27,8 @@ std::array<Rgba, 16> modeColours(ScreenMode mode) {
     return colours;
 }
 
-// The pixel rows [top, bottom) go through a table of the mode's 16 colours (a colour index's
-// upper bits never count) straight into the image.
+// The pixel rows [top, bottom) straight into the image; a colour index's upper bits never
+// count, as on the card.
 void paintPixels(const Screen& screen, int top, int bottom, RgbaImage& image) {
     const std::array<Rgba, 16> colours = modeColours(screen.mode());
     const auto width = static_cast<std::size_t>(image.width());
@@ -160,4 +159,5 @@ void ScreenRenderer::paintChangedRows(const Screen& screen, RgbaImage& image) {
     }
     if (cursor) paintCursor(screen, *cursor, cellHeight, image);
 }
+
 }  // namespace wex
