@@ -47,6 +47,21 @@ std::string escaped(std::string_view bytes) {
     return text;
 }
 
+// A piece of the recording as a refusal quotes it. The recording may come from anyone, so a
+// byte that is not printable ASCII shows as %XX and never reaches the terminal as it is.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kLongestQuote = 40;
+    std::string shown = "'";
+    for (const unsigned char byte : text.substr(0, kLongestQuote)) {
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown.push_back(static_cast<char>(byte));
+        } else {
+            shown += escaped(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+        }
+    }
+    return shown + (text.size() > kLongestQuote ? "...'" : "'");
+}
+
 std::string hex(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size() * 2);
@@ -183,7 +198,7 @@ class Parser {
         const std::string expected =
             std::to_string(start.columns()) + "x" + std::to_string(start.rows());
         if (value != expected) {
-            refuse(4, "the game began on a '" + std::string(value) + "' screen; this game begins on " +
+            refuse(4, "the game began on a " + quoted(value) + " screen; this game begins on " +
                           expected);
         }
     }
@@ -191,7 +206,7 @@ class Parser {
     MonoTime intoWait(int line, std::string_view text) {
         const auto ms =
             readWholeNumber<std::int64_t>(text, std::numeric_limits<std::int64_t>::max());
-        if (!ms) refuse(line, "'" + std::string(text) + "' is not a number of milliseconds");
+        if (!ms) refuse(line, quoted(text) + " is not a number of milliseconds");
         if (*ms > kLongestRecordedMilliseconds - recordedMilliseconds_) {
             refuse(line, "the waits add up to more than " +
                              std::to_string(kLongestRecordedMilliseconds) + " milliseconds");
@@ -205,7 +220,7 @@ class Parser {
             if (text == named.name) return {named.kind, 0};
         }
         const auto bytes = unescaped(text);
-        if (!bytes || bytes->size() != 1) refuse(line, "'" + std::string(text) + "' is not a key");
+        if (!bytes || bytes->size() != 1) refuse(line, quoted(text) + " is not a key");
         return KeyPress::character(static_cast<std::uint8_t>((*bytes)[0]));
     }
 
@@ -224,8 +239,8 @@ class Parser {
         } else if (kind == "file" && fields.size() == 4) {
             readFile(line, fields[1], fields[2], fields[3]);
         } else {
-            refuse(line, "'" + std::string(text.substr(0, 40)) +
-                             "' is not a key, a wait without a key, a key typed ahead or a file");
+            refuse(line, quoted(text) +
+                             " is not a key, a wait without a key, a key typed ahead or a file");
         }
     }
 
@@ -233,13 +248,13 @@ class Parser {
                   std::string_view bytesText) {
         const auto name = unescaped(nameText);
         if (!name || !usableName(*name)) {
-            refuse(line, "'" + std::string(nameText) + "' is not a name the game can use");
+            refuse(line, quoted(nameText) + " is not a name the game can use");
         }
         for (const RecordedFile& file : recording_.files) {
-            if (file.name == *name) refuse(line, "a second copy of '" + std::string(nameText) + "'");
+            if (file.name == *name) refuse(line, "a second copy of " + quoted(nameText));
         }
         const auto size = readWholeNumber<std::size_t>(sizeText, kLargestRecordedFile);
-        if (!size) refuse(line, "'" + std::string(sizeText) + "' is not a file size the game reads");
+        if (!size) refuse(line, quoted(sizeText) + " is not a file size the game reads");
         const auto bytes = unhexed(bytesText);
         if (!bytes || bytes->size() != *size) {
             refuse(line, "the file's bytes are not " + std::to_string(*size) + " bytes in hex");

@@ -111,7 +111,20 @@ TEST(RecordingFormat, ADamagedForeignOrNewerRecordingIsRefusedByItsLine) {
          "file"},
         {kHeader + body + "\n",
          "line 6: '' is not a key, a wait without a key, a key typed ahead or a file"},
-        {kHeader + body + "key 12 A\r\n", "line 6: 'A\r' is not a key"},
+        // A refusal quotes the recording's text, which may come from anyone: control bytes
+        // and bytes beyond ASCII show as %XX, so none reaches the player's terminal, and a
+        // long piece shows only its beginning.
+        {kHeader + body + "key 12 A\r\n", "line 6: 'A%0D' is not a key"},
+        {kHeader + "key 12 \x1b]0;owned\x07\n", "line 5: '%1B]0;owned%07' is not a key"},
+        {kHeader + std::string("key 12 A\0B\n", 11), "line 5: 'A%00B' is not a key"},
+        {kHeader + "key 12 \xC3\xA9\n", "line 5: '%C3%A9' is not a key"},
+        {kHeader + "nokey \x1b[2J\n", "line 5: '%1B[2J' is not a number of milliseconds"},
+        {kHeader + "\x1b[2J\n",
+         "line 5: '%1B[2J' is not a key, a wait without a key, a key typed ahead or a file"},
+        {kHeader + "key 12 " + std::string(100, 'A') + "\n",
+         "line 5: '" + std::string(40, 'A') + "...' is not a key"},
+        {"wexhollow-recording 1\nprogram 1\nseed 4711\nscreen \x1b[8m\n",
+         "line 4: the game began on a '%1B[8m' screen; this game begins on 80x25"},
         {kHeader + "file ..%2FESCAPE.DAT 1 00\n", "line 5: '..%2FESCAPE.DAT' is not a name the game can use"},
         {kHeader + "file .. 1 00\n", "line 5: '..' is not a name the game can use"},
         {kHeader + "file T.DAT 2 00\n", "line 5: the file's bytes are not 2 bytes in hex"},
