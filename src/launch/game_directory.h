@@ -1,24 +1,13 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "launch/command_line.h"
+#include "launch/launch_error.h"
 
 namespace wex {
-
-// The game cannot start as asked: one line for standard error and the exit status.
-class LaunchError : public std::runtime_error {
-  public:
-    LaunchError(const std::string& message, int status)
-        : std::runtime_error(message), status_(status) {}
-    int status() const { return status_; }
-
-  private:
-    int status_;
-};
 
 // The user's own directory for the game's files: $XDG_DATA_HOME/wexhollow, or
 // $HOME/.local/share/wexhollow when XDG_DATA_HOME is unset, empty or relative. Nothing when

@@ -9,6 +9,7 @@
 #include "core/program_end.h"
 #include "frontends/recording/recording_front_end.h"
 #include "frontends/recording/replay_front_end.h"
+#include "launch/game_directory.h"
 #include "startup/start_up.h"
 
 namespace wex {

@@ -9,7 +9,7 @@
 #include "core/front_end.h"
 #include "frontends/recording/recording_format.h"
 #include "launch/command_line.h"
-#include "launch/game_directory.h"
+#include "launch/launch_error.h"
 #include "launch/recording_file.h"
 #include "launch/scratch_directory.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/file_system.h"
 #include "core/program_end.h"
-#include "launch/game_directory.h"
+#include "launch/launch_error.h"
 
 namespace wex {
 
