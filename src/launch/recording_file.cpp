@@ -1,11 +1,14 @@
 #include "launch/recording_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <cstring>
 
 #include "core/file_system.h"
@@ -36,6 +39,28 @@ int openRecordingForReading(const std::string& programName, const std::string& p
     return fd;
 }
 
+// A reader that left (a pipe to gzip that died) fails the write with EPIPE, which stops the
+// recording; the SIGPIPE the write raises would end the game at its next wait, so it is taken
+// here. One that was already waiting is left for the game.
+ssize_t writeWithoutBrokenPipeSignal(int fd, const char* bytes, std::size_t size) {
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    sigset_t oldMask;
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &oldMask);
+    sigset_t pending;
+    const bool alreadyPending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    const ssize_t n = write(fd, bytes, size);
+    const int error = errno;
+    if (n < 0 && error == EPIPE && !alreadyPending) {
+        const timespec noWait{};
+        sigtimedwait(&brokenPipe, nullptr, &noWait);
+    }
+    pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
+    errno = error;
+    return n;
+}
+
 }  // namespace
 
 RecordingWriter::RecordingWriter(const std::string& programName, const std::string& path)
@@ -59,7 +84,8 @@ void RecordingWriter::writeLine(const std::string& line) {
     }
     std::size_t written = 0;
     while (written < line.size()) {
-        const ssize_t n = write(fd_, line.data() + written, line.size() - written);
+        const ssize_t n = writeWithoutBrokenPipeSignal(fd_, line.data() + written,
+                                                       line.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return stop(n < 0 ? errno : ENOSPC);
         written += static_cast<std::size_t>(n);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A game recorded in the terminal keeps every key even when the program is killed outright,
-# and its replay in the terminal shows the same screen, in real time, until Ctrl+C ends it.
+# and its replay in the terminal shows the same screen, in real time, until Ctrl+C ends it. A
+# recording whose reader goes away stops, and the game plays on.
 # Usage: game_record_replay.sh WEXHOLLOW
 source "$(dirname "$0")/tmux_harness.sh"
 source "$(dirname "$0")/steps_game.sh"
@@ -28,4 +29,19 @@ cmp -s "$WORK/original.screen" "$WORK/replayed.screen" ||
 send C-c
 expect_status 130
 expect_terminal_restored
+
+# The reader of a recording sent through a pipe takes the header and leaves: the writes that
+# follow meet a broken pipe, which stops the recording and not the game.
+mkfifo "$WORK/pipe"
+head -c 10 <"$WORK/pipe" >/dev/null &
+start 80 30 "$game" --record "$WORK/pipe"
+game_to_menu
+send_text "1"
+send Enter
+wait_for_text "MONEY:"
+kill -TERM "$(program_pid)"
+expect_status 143
+expect_terminal_restored
+grep -qF "the recording '$WORK/pipe' stops after line " "$WORK/stderr" ||
+    fail "the stopped recording is not reported: $(cat "$WORK/stderr")"
 echo "game_record_replay: passed"
