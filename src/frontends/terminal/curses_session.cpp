@@ -1,7 +1,6 @@
 #include "frontends/terminal/curses_session.h"
 
 #include <langinfo.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -49,8 +48,8 @@ SCREEN* openTerminal() {
 
 // A terminal string capability without its padding marks ("$<5>"), or nothing.
 std::string capability(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+    const char* value = stringCapability(name);
+    if (value == nullptr) return {};
     std::string text;
     for (const char* p = value; *p != '\0'; ++p) {
         if (p[0] == '$' && p[1] == '<') {

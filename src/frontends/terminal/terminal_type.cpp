@@ -12,10 +12,14 @@ namespace wex {
 TerminalTypeFit lookUpTerminalType(const char* type) {
     int error = 0;
     if (setupterm(type, fileno(stdout), &error) != OK) return TerminalTypeFit::Unknown;
-    const char* moveCursor = tigetstr("cup");
-    const bool addressable = moveCursor != nullptr && moveCursor != reinterpret_cast<char*>(-1);
+    const bool addressable = stringCapability("cup") != nullptr;
     del_curterm(cur_term);
     return addressable ? TerminalTypeFit::Usable : TerminalTypeFit::CannotAddressCursor;
+}
+
+const char* stringCapability(const char* name) {
+    const char* value = tigetstr(name);
+    return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
 }
 
 }  // namespace wex
