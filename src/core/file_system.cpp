@@ -139,6 +139,15 @@ int openRetrying(const FileSystem& files, const char* name, int flags, mode_t mo
     return fd;
 }
 
+UniqueFd openPlainFileToRead(const FileSystem& files, const char* name) {
+    const int fd = openRetrying(files, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0) return {};
+    UniqueFd file(files, fd);
+    struct stat info {};
+    if (files.status(fd, info) != 0 || !S_ISREG(info.st_mode)) return {};
+    return file;
+}
+
 std::string readUpTo(const FileSystem& files, int fd, off_t offset, std::size_t count) {
     std::string bytes(count, '\0');
     std::size_t done = 0;

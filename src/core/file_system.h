@@ -74,6 +74,10 @@ class UniqueFd {
 // Opens, retrying an interrupted call; -1 with errno on failure.
 int openRetrying(const FileSystem& files, const char* name, int flags, mode_t mode);
 
+// An existing plain file opened to read, never through a link and never waiting on a pipe;
+// not valid() where there is no such file.
+UniqueFd openPlainFileToRead(const FileSystem& files, const char* name);
+
 // Reads count bytes at the offset; bytes past the end of the file read as 0.
 std::string readZeroFilled(const FileSystem& files, int fd, off_t offset, std::size_t count);
 

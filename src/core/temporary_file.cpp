@@ -64,13 +64,8 @@ bool refusesNewFiles(int error) {
 
 // A file that no living save holds locked was left by a save that died.
 void removeIfAbandoned(const FileSystem& files, const std::string& name) {
-    const int fd =
-        openRetrying(files, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0) return;
-    const UniqueFd held(files, fd);
-    struct stat info {};
-    if (files.status(fd, info) != 0 || !S_ISREG(info.st_mode)) return;
-    if (files.lock(fd, LOCK_EX | LOCK_NB) == 0) files.remove(name.c_str());
+    const UniqueFd held = openPlainFileToRead(files, name.c_str());
+    if (held.valid() && files.lock(held.get(), LOCK_EX | LOCK_NB) == 0) files.remove(name.c_str());
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 #include "frontends/recording/recording_front_end.h"
 
-#include <fcntl.h>
-
-#include <cerrno>
-
 #include "core/file_system.h"
 #include "core/program_end.h"
 #include "core/record_file.h"
@@ -19,13 +15,9 @@ std::optional<std::string> recordFileBytes(std::string_view name) {
     try {
         const FileSystem& files = systemFiles();
         const std::string host = hostFileName(name);
-        const int fd = openRetrying(files, host.c_str(),
-                                    O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0);
-        if (fd < 0) return std::nullopt;
-        const UniqueFd file(files, fd);
-        struct stat info {};
-        if (files.status(fd, info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-        return readUpTo(files, fd, 0, kLargestRecordedFile);
+        const UniqueFd file = openPlainFileToRead(files, host.c_str());
+        if (!file.valid()) return std::nullopt;
+        return readUpTo(files, file.get(), 0, kLargestRecordedFile);
     } catch (const ConsoleError&) {
         // The console refuses the same name itself and says why.
         return std::nullopt;
