@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -177,11 +177,15 @@ TEST(CommandLine, TheManualPageListsEveryOption) {
     std::stringstream page;
     page << file.rdbuf();
     const std::string help = usageText(kTerminalProgram);
-    const std::regex option("--([a-z-]+)");
     int listed = 0;
-    for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it) {
+    for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at)) {
+        at += 2;
         std::string written = "\\-\\-";
-        for (char c : (*it)[1].str()) written += c == '-' ? std::string("\\-") : std::string(1, c);
+        for (; at < help.size() && (std::islower(static_cast<unsigned char>(help[at])) ||
+                                    help[at] == '-');
+             ++at) {
+            written += help[at] == '-' ? std::string("\\-") : std::string(1, help[at]);
+        }
         EXPECT_NE(page.str().find(written), std::string::npos) << written;
         ++listed;
     }
