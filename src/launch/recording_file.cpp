@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 
 #include "core/file_system.h"
 #include "core/program_end.h"
@@ -94,7 +94,7 @@ void RecordingWriter::writeLine(const std::string& line) {
     wholeLines_ += std::count(line.begin(), line.end(), '\n');
 }
 
-// A line written in part goes again, so the recording ends with whole lines and replays.
+// A line written in part is taken back, so the recording ends with whole lines and replays.
 void RecordingWriter::stop(int error) {
     if (regularFile_) {
         [[maybe_unused]] const int ignored = ftruncate(fd_, wholeBytes_);
