@@ -145,6 +145,26 @@ TEST_F(RecordAndReplay, CtrlCWhileAReplayWaitsEndsIt) {
     }
 }
 
+// A recorded game's saves are real ones: the front end beneath keeps them (the browser in its
+// storage), and its refusal is still a failed save.
+TEST_F(RecordAndReplay, ARecordedGameKeepsItsFilesThroughTheFrontEndBeneath) {
+    HeadlessFrontEnd keys;
+    int kept = 0;
+    bool refuse = false;
+    keys.onKeepFiles([&] {
+        ++kept;
+        if (refuse) throw ConsoleError("Disk full");
+    });
+    RecordingFrontEnd recorder(keys, [&](const std::string& line) { lines += line; });
+    Console console(recorder);
+    const float values[] = {1.5f, 2.5f};
+    console.replaceRecords("T.DAT", values);
+    EXPECT_EQ(kept, 1);
+    refuse = true;
+    EXPECT_THROW(console.replaceRecords("T.DAT", values), ConsoleError);
+    EXPECT_EQ(kept, 2);
+}
+
 TEST(Replay, AKeyTypedAheadWhereTheGameWaitsIsAMismatchNamingItsLine) {
     const Recording recording = parseRecording(recordingHeader("test", 1) + "typed A\n");
     HeadlessFrontEnd screen;
