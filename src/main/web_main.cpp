@@ -24,7 +24,7 @@ void openAndPlay(wex::GameLaunch& launch) {
         wex::WebFrontEnd frontEnd(wex::loadEmbeddedFonts());
         launch.play(frontEnd);
     } catch (const wex::FontUnavailable& error) {
-        throw wex::LaunchError(std::string("wexhollow: ") + error.what(), 1);
+        throw wex::LaunchError(std::string("wexhollow: ") + error.what(), wex::kStatusFatal);
     }
 }
 
