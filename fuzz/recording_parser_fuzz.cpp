@@ -1,5 +1,6 @@
-// The recording parser over any text: it refuses with a line that exists or accepts, and what
-// it accepts, written out again, reads back the same.
+// The recording parser over any text: it refuses with a line that exists, in a message of
+// printable characters alone, or accepts, and what it accepts, written out again, reads back
+// the same.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const wex::RecordingRefused& refused) {
         const auto lines = std::count(text.begin(), text.end(), '\n');
         FUZZ_CHECK(refused.line() >= 1 && refused.line() <= lines + 1);
+        // The refusal goes to the player's terminal: nothing in it but printable ASCII.
+        const std::string_view message = refused.what();
+        FUZZ_CHECK(std::all_of(message.begin(), message.end(),
+                               [](unsigned char c) { return c >= 0x20 && c < 0x7F; }));
         return 0;
     }
     const wex::Recording again = wex::parseRecording(writtenAgain(recording));
