@@ -25,9 +25,7 @@ int makeDirectories(const std::string& path) {
 
 [[noreturn]] void refuseDirectory(const ProgramInfo& program, std::string_view option,
                                   const std::string& path, int error) {
-    throw LaunchError(std::string(program.name) + ": " + std::string(option) + " '" + path +
-                          "': " + std::strerror(error),
-                      kStatusUsage);
+    throw pathRefusal(program.name, option, path, std::strerror(error), kStatusUsage);
 }
 
 }  // namespace
@@ -45,7 +43,8 @@ void enterGameDirectory(const ProgramInfo& program, const LaunchOptions& options
         path = *options.directory;
     } else if (options.userDirectory) {
         option = "--user-dir";
-        const auto found = userDataDirectory(environmentValue("XDG_DATA_HOME"), environmentValue("HOME"));
+        const auto found =
+            userDataDirectory(environmentValue("XDG_DATA_HOME"), environmentValue("HOME"));
         if (!found) {
             throw LaunchError(std::string(program.name) +
                                   ": --user-dir: neither XDG_DATA_HOME nor HOME names a directory",

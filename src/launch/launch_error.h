@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace wex {
 
@@ -15,5 +16,13 @@ class LaunchError : public std::runtime_error {
   private:
     int status_;
 };
+
+// The refusal of a file or directory an option names: "PROGRAM: OPTION 'PATH': WHY".
+inline LaunchError pathRefusal(std::string_view program, std::string_view option,
+                               const std::string& path, const std::string& why, int status) {
+    const std::string message =
+        std::string(program) + ": " + std::string(option) + " '" + path + "': " + why;
+    return LaunchError(message, status);
+}
 
 }  // namespace wex

@@ -24,7 +24,7 @@ constexpr std::size_t kLargestRecording = 64 * 1024 * 1024;
 
 [[noreturn]] void refuseFile(const std::string& programName, const std::string& option,
                              const std::string& path, const std::string& why) {
-    throw LaunchError(programName + ": " + option + " '" + path + "': " + why, kStatusFatal);
+    throw pathRefusal(programName, option, path, why, kStatusFatal);
 }
 
 // Opening never waits for a writer; a pipe that has one (`--replay <(zcat game.rec.gz)`) is
