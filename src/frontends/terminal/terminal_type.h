@@ -11,8 +11,8 @@ enum class TerminalTypeFit { Unknown, CannotAddressCursor, Usable };
 // the description again.
 TerminalTypeFit lookUpTerminalType(const char* type);
 
-// A string capability of the terminal description in use, or nullptr where it has none
-// (terminfo marks one that is absent and one that is cancelled differently).
+// A string capability of the terminal description in use, or nullptr where it has none:
+// curses answers an absent or cancelled one with nullptr, a name it does not know with -1.
 const char* stringCapability(const char* name);
 
 }  // namespace wex
