@@ -187,7 +187,9 @@ TEST_F(Recordings, ARecordingFromAPipeIsReadToItsEndHoweverSlowlyItComes) {
 
     testing::ProgramRun replayed;
     std::thread replay([&] { replayed = replayIn(player, pipe); });
-    const int writer = open(pipe.c_str(), O_WRONLY);  // returns once the replay has it open
+    // Waiting here makes this a writer before the replay opens the pipe, so the replay never
+    // finds it without one; it returns once the replay has the pipe open.
+    const int writer = open(pipe.c_str(), O_WRONLY);
     ASSERT_GE(writer, 0);
     const std::size_t half = recording.size() / 2;
     EXPECT_EQ(write(writer, recording.data(), half), static_cast<ssize_t>(half));
