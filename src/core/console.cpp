@@ -87,7 +87,9 @@ void Console::clearScreen() { screen_.clear(); }
 
 float Console::clockSeconds() { return secondsSinceMidnight(frontEnd_.wallClock()); }
 
-void Console::seedFromClock() { random_.seed(seed_ ? *seed_ : clockSeed(clockSeconds())); }
+void Console::seedFromClockUnlessSeeded() {
+    random_.seed(seed_ ? *seed_ : clockSeed(clockSeconds()));
+}
 
 void Console::endProgram() { end(kStatusNormal); }
 

@@ -53,7 +53,8 @@ public:
 
     float randomFraction() { return random_.nextFraction(); }
     float clockSeconds();
-    void seedFromClock();
+    // The start-up's seeding: from the time of day, or from the seed the Console was made with.
+    void seedFromClockUnlessSeeded();
     void seedRandom(std::uint32_t state) { random_.seed(state); }
 
     // Both unwind to main by throwing ProgramEnd.

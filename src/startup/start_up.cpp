@@ -7,7 +7,7 @@
 namespace wex {
 
 void runStartUp(GameState& state, Console& console) {
-    console.seedFromClock();
+    console.seedFromClockUnlessSeeded();
     console.clearScreen();
     playIntro(console);
     showTitle(state, console);

@@ -122,7 +122,7 @@ TEST(RandomTest, TheClockSeedsDifferentRunsDifferently) {
         HeadlessFrontEnd keys;
         keys.setWallClock(clock);
         Console console(keys);
-        console.seedFromClock();
+        console.seedFromClockUnlessSeeded();
         std::vector<float> draws;
         for (int i = 0; i < 5; ++i) draws.push_back(console.randomFraction());
         return draws;
@@ -137,7 +137,7 @@ TEST(RandomTest, AGivenSeedReplacesTheClock) {
         HeadlessFrontEnd keys;
         keys.setWallClock(clock);
         Console console(keys, seed);
-        console.seedFromClock();
+        console.seedFromClockUnlessSeeded();
         std::vector<float> draws;
         for (int i = 0; i < 5; ++i) draws.push_back(console.randomFraction());
         return draws;
