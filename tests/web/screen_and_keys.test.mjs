@@ -53,6 +53,43 @@ describe('the screen', () => {
     }
     await context.close();
   });
+
+  // A key repaints only its rows on the canvas; a resize there and back repaints it whole.
+  // Both must leave the same pixels, at one canvas pixel a pixel and at two.
+  for (const { size, scale } of [{ size: { width: 1000, height: 800 }, scale: 1 },
+                                 { size: { width: 1400, height: 1100 }, scale: 2 }]) {
+    test(`keys leave the canvas as a whole repaint does, at ${scale} canvas pixels a pixel`, async () => {
+      const context = await site.browser.newContext({ viewport: size });
+      const { page } = await openGame(site, '', context);
+      await waitForText(page, '!WEXHOLLOW!');
+      await typeKeys(page, '\n');
+      await waitForText(page, 'Press Enter');
+      await typeKeys(page, '\nn\n');
+      await waitForText(page, 'Alright, whats your name?');
+      await typeKeys(page, 'Maud\b\bry');
+      await waitForText(page, 'Alright, whats your name?Mary');
+      assert.equal((await page.evaluate(() => window.wexhollow.viewport())).width, 640 * scale);
+      const keep = () => {
+        const canvas = document.getElementById('screen');
+        window.keptPixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      };
+      await page.evaluate(keep);
+      await page.setViewportSize({ width: size.width + 40, height: size.height });
+      await page.waitForFunction((w) => document.getElementById('screen').width === w, size.width + 40);
+      await page.setViewportSize(size);
+      await page.waitForFunction((w) => document.getElementById('screen').width === w, size.width);
+      const unlike = await page.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        const now = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        if (now.length !== window.keptPixels.length) return -1;
+        let count = 0;
+        for (let at = 0; at < now.length; ++at) count += now[at] !== window.keptPixels[at];
+        return count;
+      });
+      assert.equal(unlike, 0, 'canvas bytes unlike the whole repaint');
+      await context.close();
+    });
+  }
 });
 
 describe('playing', () => {

@@ -134,7 +134,9 @@ PixelRows ScreenRenderer::render(const Screen& screen, RgbaImage& image) {
     screen_ = &screen;
     mode_ = screen.mode();
     cells_ = screen.cells();
-    pixels_ = screen.pixels();
+    // A key typed moves no pixel: the 300 KB are copied only when they changed.
+    if (whole || screen.pixelRevision() != pixelRevision_) pixels_ = screen.pixels();
+    pixelRevision_ = screen.pixelRevision();
     cursor_ = cursorCellOf(screen);
     const PixelRows changed = whole ? PixelRows{0, size.height} : changed_;
     changed_ = {};
@@ -145,12 +147,12 @@ void ScreenRenderer::paintChangedRows(const Screen& screen, RgbaImage& image) {
     const int cellHeight = cellHeightOf(screen);
     const CellFont& font = fonts_.forCellHeight(cellHeight);
     const auto cursor = cursorCellOf(screen);
-    const bool graphics = screen.info().hasGraphics();
+    const bool pixelsMoved = screen.info().hasGraphics() && screen.pixelRevision() != pixelRevision_;
     for (int row = 1; row <= screen.rows(); ++row) {
         const int top = (row - 1) * cellHeight;
         const bool cursorHere = (cursor && cursor->row == row) || (cursor_ && cursor_->row == row);
         if (!cursorHere && !rowCellsDiffer(screen, cells_, row) &&
-            !(graphics && rowPixelsDiffer(screen, pixels_, top, top + cellHeight))) {
+            !(pixelsMoved && rowPixelsDiffer(screen, pixels_, top, top + cellHeight))) {
             continue;
         }
         paintRow(screen, font, row, image);

@@ -57,6 +57,7 @@ class ScreenRenderer {
     std::optional<ScreenMode> mode_;
     std::vector<Cell> cells_;
     std::vector<std::uint8_t> pixels_;
+    std::uint64_t pixelRevision_ = 0;  // of the screen, when pixels_ was taken
     std::optional<CursorCell> cursor_;
     PixelRows changed_;
 };

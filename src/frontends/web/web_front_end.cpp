@@ -46,12 +46,12 @@ std::optional<KeyPress> keyOf(PageEvent event) {
     return std::nullopt;
 }
 
-// The cells' bytes row after row; the page reads them through the code page's table.
-std::string gridBytes(const Screen& screen) {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(screen.rows() * screen.columns()));
-    for (const Cell& cell : screen.cells()) bytes += static_cast<char>(cell.byte);
-    return bytes;
+// The cells' bytes row after row, written over the last ones; the page reads them through
+// the code page's table.
+void takeGridBytes(const Screen& screen, std::string& bytes) {
+    bytes.resize(screen.cells().size());
+    std::transform(screen.cells().begin(), screen.cells().end(), bytes.begin(),
+                   [](const Cell& cell) { return static_cast<char>(cell.byte); });
 }
 
 }  // namespace
@@ -84,7 +84,8 @@ void WebFrontEnd::paint() {
         changed = renderer_.render(*shown_, image_);
         renderedRevision_ = shown_->revision();
         rendered_ = true;
-        pageShowGrid(gridBytes(*shown_), shown_->columns());
+        takeGridBytes(*shown_, grid_);
+        pageShowGrid(grid_, shown_->columns());
     }
     if (drawable != paintedDrawable_) changed = {0, image_.height()};
     pagePaint(image_, changed, fitScreen(shown_->mode(), drawable), drawable);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/front_end.h"
 #include "frontends/pixels/rgba_image.h"
@@ -38,6 +39,7 @@ class WebFrontEnd : public FrontEnd {
     ScreenFonts fonts_;
     ScreenRenderer renderer_{fonts_};
     RgbaImage image_;
+    std::string grid_;  // the cells' bytes, for the page's copy
     // The console's screen, which stays put while the console waits.
     const Screen* shown_ = nullptr;
     std::uint64_t renderedRevision_ = 0;

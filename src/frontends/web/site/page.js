@@ -59,7 +59,8 @@ measureCanvas();
 
 let firstFrame = true;
 let viewport = null;
-// The rows [top, bottom) of the image changed; the canvas shows the whole image scaled.
+// The rows [top, bottom) of the image changed. Only they go to the image and then to the
+// canvas, unless the canvas or the viewport changed: then black and the whole image.
 function paint(pixels, width, height, top, bottom, x, y, viewWidth, viewHeight, drawableWidth,
                drawableHeight) {
   if (image.width !== width || image.height !== height) {
@@ -68,17 +69,31 @@ function paint(pixels, width, height, top, bottom, x, y, viewWidth, viewHeight, 
     top = 0;
     bottom = height;
   }
+  const framed = { x, y, width: viewWidth, height: viewHeight, imageWidth: width, imageHeight: height };
+  const moved = canvas.width !== drawableWidth || canvas.height !== drawableHeight ||
+    !viewport || Object.keys(framed).some((key) => framed[key] !== viewport[key]);
   // The program's own pixels, not copied: the image data is a view of its memory.
-  if (bottom > top) {
-    imageContext.putImageData(new ImageData(pixels, width, height), 0, 0, 0, top, width, bottom - top);
+  const band = bottom > top &&
+    new ImageData(pixels.subarray(top * width * 4, bottom * width * 4), width, bottom - top);
+  if (band) imageContext.putImageData(band, 0, top);
+  // A whole-number scale puts each image row on whole canvas rows, so a band draws alone;
+  // at one canvas pixel a pixel it goes straight on (a drawing from the image would take a
+  // copy of all of it).
+  const scale = viewHeight / height;
+  if (moved || !Number.isInteger(scale) || viewWidth !== width * scale) {
+    if (canvas.width !== drawableWidth) canvas.width = drawableWidth;
+    if (canvas.height !== drawableHeight) canvas.height = drawableHeight;
+    context.imageSmoothingEnabled = false;
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, drawableWidth, drawableHeight);
+    context.drawImage(image, 0, 0, width, height, x, y, viewWidth, viewHeight);
+  } else if (band && scale === 1) {
+    context.putImageData(band, x, y + top);
+  } else if (band) {
+    context.drawImage(image, 0, top, width, bottom - top, x, y + top * scale, viewWidth,
+                      (bottom - top) * scale);
   }
-  if (canvas.width !== drawableWidth) canvas.width = drawableWidth;
-  if (canvas.height !== drawableHeight) canvas.height = drawableHeight;
-  context.imageSmoothingEnabled = false;
-  context.fillStyle = '#000';
-  context.fillRect(0, 0, drawableWidth, drawableHeight);
-  context.drawImage(image, 0, 0, width, height, x, y, viewWidth, viewHeight);
-  viewport = { x, y, width: viewWidth, height: viewHeight, imageWidth: width, imageHeight: height };
+  viewport = framed;
   if (firstFrame) {
     firstFrame = false;
     performance.mark('wexhollow-first-frame');
