@@ -41,9 +41,10 @@ export async function openGame(site, query = '', context = null) {
 
 export const screenText = (page) => page.evaluate(() => window.wexhollow.text());
 
+// A page being loaded again has no hook until its script runs: the wait goes on meanwhile.
 export async function waitForText(page, text) {
   try {
-    await page.waitForFunction((wanted) => window.wexhollow.text().includes(wanted), text,
+    await page.waitForFunction((wanted) => window.wexhollow?.text().includes(wanted), text,
                                { timeout: kWait, polling: 50 });
   } catch (error) {
     throw new Error(`the screen never showed "${text}"; it shows:\n${await screenText(page)}`);
