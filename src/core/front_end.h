@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +14,14 @@ class Screen;
 
 // Monotonic time as the front end counts it; only differences and deadlines matter.
 using MonoTime = std::chrono::nanoseconds;
+
+// The whole milliseconds a timer of SDL or of the browser waits for a deadline: rounded up, so
+// it never wakes the game early, and at most a day, far inside their signed 32-bit counts.
+inline int millisecondsUntil(MonoTime deadline, MonoTime now) {
+    constexpr std::int64_t kLongestTimer = 24 * 3600 * 1000;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, kLongestTimer));
+}
 
 // The time of day, for seeding the random generator.
 struct WallClock {

@@ -10,8 +10,8 @@
 #include "frontends/web/page_calls.h"
 #include "frontends/web/web_front_end.h"
 #include "launch/command_line.h"
-#include "launch/game_directory.h"
 #include "launch/game_launch.h"
+#include "launch/launch_error.h"
 
 namespace {
 

@@ -14,15 +14,6 @@ namespace wex {
 
 namespace {
 
-// A browser timer holds a signed 32-bit count of milliseconds; a day is far inside it.
-constexpr std::int64_t kLongestTimer = 24 * 3600 * 1000;
-
-// Rounding up never wakes the game before its deadline.
-int millisecondsUntil(MonoTime deadline, MonoTime now) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-    return static_cast<int>(std::clamp<std::int64_t>(left, 0, kLongestTimer));
-}
-
 std::optional<KeyPress> keyOf(PageEvent event) {
     switch (event.kind) {
         case PageEventKind::Character: {

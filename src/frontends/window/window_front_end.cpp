@@ -23,12 +23,6 @@ constexpr const char* kTitle = "Wexhollow";
 // How long the title names the screenshot just taken.
 constexpr auto kShotTitleTime = std::chrono::seconds(4);
 
-// SDL waits in whole milliseconds; rounding up never wakes it before the deadline.
-int millisecondsUntil(MonoTime deadline, MonoTime now) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-    return static_cast<int>(std::min<std::int64_t>(left, 24 * 3600 * 1000));
-}
-
 // Ends SDL's wait from the signal watch's thread; the wait then finds the signal noted.
 void wakeTheWait() {
     SDL_Event wake{};
