@@ -42,20 +42,20 @@ std::string Console::readRecordText(int record) {
 void Console::writeRecord(int record, float value) {
     reportingFailures(*this, [&] {
         openFile().write(record, value);
-        frontEnd_.keepFiles();
+        frontEnd_.keepFile(file_->name());
     });
 }
 
 void Console::writeRecord(int record, std::string_view text) {
     reportingFailures(*this, [&] {
         openFile().write(record, text);
-        frontEnd_.keepFiles();
+        frontEnd_.keepFile(file_->name());
     });
 }
 
 void Console::replaceRecords(std::string_view name, std::span<const float> values) {
     replaceNumberRecords(name, values);
-    frontEnd_.keepFiles();
+    frontEnd_.keepFile(name);
 }
 
 void Console::closeRecordFile() { file_.reset(); }

@@ -51,10 +51,11 @@ public:
     virtual MonoTime now() = 0;
     virtual WallClock wallClock() = 0;
 
-    // The record files were just written. A front end that keeps them somewhere else (the
-    // browser's storage) makes the change last there; it throws ConsoleError with the
-    // console's message when it cannot, so the write counts as failed.
-    virtual void keepFiles() {}
+    // The record file of this name (as the game spells it) was just written whole: a save
+    // renamed into place, a record written. A front end that keeps the files somewhere else
+    // (the browser's storage) makes it last there; it throws ConsoleError with the console's
+    // message when it cannot, so the write counts as failed.
+    virtual void keepFile(std::string_view /*name*/) {}
     // True when the keyboard or the screen is not interactive (a pipe, a file):
     // the fatal report then skips its key wait.
     virtual bool redirected() const = 0;

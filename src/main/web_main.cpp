@@ -16,7 +16,7 @@
 namespace {
 
 constexpr wex::ProgramInfo kWebProgram{"wexhollow", false};
-// The browser's storage is mounted here; the game's names are names in it.
+// The game's directory, in the program's memory; the page keeps its files in lasting storage.
 constexpr const char* kStorageDirectory = "/wexhollow";
 
 void openAndPlay(wex::GameLaunch& launch) {

@@ -33,7 +33,7 @@ public:
     void setWallClock(WallClock clock) { wallClockAtStart_ = clock; }
     // Called with the screen each time the console is about to wait.
     void onShow(std::function<void(const Screen&)> observer) { observer_ = std::move(observer); }
-    // Called each time the console asks for the record files to be kept; it may throw
+    // Called each time the console asks for a record file to be kept; it may throw
     // ConsoleError, as a browser's storage that refuses them does.
     void onKeepFiles(std::function<void()> keeper) { keeper_ = std::move(keeper); }
 
@@ -47,7 +47,7 @@ public:
     MonoTime now() override { return now_; }
     WallClock wallClock() override;
     bool redirected() const override { return redirected_; }
-    void keepFiles() override {
+    void keepFile(std::string_view /*name*/) override {
         if (keeper_) keeper_();
     }
 

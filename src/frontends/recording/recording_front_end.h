@@ -25,7 +25,8 @@ class RecordingFrontEnd : public FrontEnd {
     MonoTime now() override { return inner_.now(); }
     WallClock wallClock() override { return inner_.wallClock(); }
     bool redirected() const override { return inner_.redirected(); }
-    void keepFiles() override { inner_.keepFiles(); }  // a recorded game's saves are real
+    // A recorded game's saves are real.
+    void keepFile(std::string_view name) override { inner_.keepFile(name); }
     void recordFileOpening(std::string_view name) override;
 
   private:

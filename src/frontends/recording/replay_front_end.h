@@ -33,7 +33,7 @@ class ReplayFrontEnd : public FrontEnd {
     MonoTime now() override { return now_; }
     WallClock wallClock() override { return inner_.wallClock(); }
     bool redirected() const override { return inner_.redirected(); }
-    // keepFiles stays the default that does nothing: a replay's saves live and die in its
+    // keepFile stays the default that does nothing: a replay's saves live and die in its
     // scratch directory, and must not reach the player's lasting storage.
 
   private:

@@ -35,7 +35,9 @@ EM_JS(int, jsTimeOfDay, (), {
            now.getMilliseconds();
 });
 // 1: the storage is full; 2: any other failure.
-EM_ASYNC_JS(int, jsSaveStorage, (), { return await Module.page.saveStorage(); });
+EM_ASYNC_JS(int, jsKeepFile, (const char* name), {
+    return await Module.page.keepFile(UTF8ToString(name));
+});
 EM_ASYNC_JS(int, jsLoadStorage, (const char* directory), {
     return await Module.page.loadStorage(UTF8ToString(directory));
 });
@@ -93,7 +95,9 @@ PageTime pageTimeOfDay() {
     return time;
 }
 
-int pageSaveStorage() { return errorNumberOf(jsSaveStorage()); }
+int pageKeepFile(const std::string& name) {
+    return errorNumberOf(jsKeepFile(name.c_str()));
+}
 
 int pageLoadStorage(const char* directory) { return errorNumberOf(jsLoadStorage(directory)); }
 

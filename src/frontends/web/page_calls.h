@@ -57,9 +57,10 @@ struct PageTime {
 };
 PageTime pageTimeOfDay();
 
-// Copies the game's directory into the browser's lasting storage, or out of it at start.
-// The error numbers tell why a copy failed: 0 when it did not.
-int pageSaveStorage();
+// Puts the file of this name in the game's directory, as it is now, into the browser's
+// lasting storage; at start, copies the stored files into the directory. The error numbers
+// tell why either failed (the storage refused or did not answer in time): 0 when it did not.
+int pageKeepFile(const std::string& name);
 int pageLoadStorage(const char* directory);
 // The program ended with this status: the page says so and offers to play again.
 void pageEnded(int status);

@@ -7,6 +7,7 @@
 
 #include "core/cp437.h"
 #include "core/file_errors.h"
+#include "core/record_file.h"
 #include "core/screen.h"
 #include "frontends/pixels/viewport.h"
 
@@ -115,8 +116,8 @@ WallClock WebFrontEnd::wallClock() {
     return {time.hours, time.minutes, time.seconds, time.milliseconds / 10};
 }
 
-void WebFrontEnd::keepFiles() {
-    if (const int error = pageSaveStorage()) throwFileError(error);
+void WebFrontEnd::keepFile(std::string_view name) {
+    if (const int error = pageKeepFile(hostFileName(name))) throwFileError(error);
 }
 
 }  // namespace wex

@@ -16,8 +16,8 @@ namespace wex {
 //
 // A wait suspends the program (Asyncify) until a key event, a change of the canvas or the
 // deadline's timer: nothing runs while the game waits. The canvas is repainted when the
-// screen changed or the canvas did. The record files live in the browser's storage, copied
-// there after every write.
+// screen changed or the canvas did. The record files live in the browser's storage: each one
+// goes there whole once the game has written it.
 class WebFrontEnd : public FrontEnd {
   public:
     // Hands the page the code page's table, for the grid's text.
@@ -29,7 +29,7 @@ class WebFrontEnd : public FrontEnd {
     MonoTime now() override;
     WallClock wallClock() override;
     bool redirected() const override { return false; }
-    void keepFiles() override;
+    void keepFile(std::string_view name) override;
 
   private:
     // The key an event stands for; a change of the canvas repaints and gives none.

@@ -185,40 +185,135 @@ $('enter').addEventListener('click', (event) => {
 
 let module = null;
 let storageDirectory = null;
-let lastSync = Promise.resolve();
 const kStorageFull = 1;
 const kStorageFailed = 2;
 
-// One copy at a time: each waits for the one before.
-function sync(populate) {
-  const run = () => new Promise((resolve) => {
-    module.FS.syncfs(populate, (error) => {
-      if (!error) resolve(0);
-      else resolve(String(error && (error.name || error)).includes('Quota') ? kStorageFull : kStorageFailed);
-    });
+// The game's files are in the program's memory; each one the game has written whole (a save
+// after its rename) is put into IndexedDB as one entry. The database and its layout are the
+// ones the toolchain's IDBFS kept them in: one database named for the directory, and under
+// each file's path its time, mode and bytes.
+let database = null;
+const kDatabaseVersion = 21;
+const kFileStore = 'FILE_DATA';
+const kFileMode = 0o100666;  // a plain file, as the program's file system makes one
+// A write the storage has not taken by then has failed, and the game goes on.
+const kStorageWait = 5000;
+let storageStalled = false;  // the tests' storage that never answers
+// What a save cut off before its rename may have left under an older page.
+const isTemporaryName = (name) => /^\..+\.tmp-[A-Za-z0-9]{6}$/.test(name);
+const failureOf = (error) => (error?.name === 'QuotaExceededError' ? kStorageFull : kStorageFailed);
+
+function openDatabase(name) {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open(name, kDatabaseVersion);
+    opening.onupgradeneeded = () => {
+      const db = opening.result;
+      const files = db.objectStoreNames.contains(kFileStore)
+        ? opening.transaction.objectStore(kFileStore) : db.createObjectStore(kFileStore);
+      if (!files.indexNames.contains('timestamp')) files.createIndex('timestamp', 'timestamp');
+    };
+    opening.onsuccess = () => resolve(opening.result);
+    opening.onerror = () => reject(opening.error);
   });
-  lastSync = lastSync.then(run, run);
-  return lastSync;
 }
 
+// One transaction on the files; it settles when it has committed (with what `work` gave)
+// or aborted, whatever request failed or the quota it ran into.
+function transact(mode, work) {
+  const transaction = database.transaction(kFileStore, mode);
+  const requests = work(transaction.objectStore(kFileStore));
+  const done = new Promise((resolve, reject) => {
+    transaction.oncomplete = () => resolve(requests);
+    transaction.onabort = () => reject(transaction.error);
+  });
+  return { transaction, done };
+}
+
+function inTime(answer, onLate) {
+  let timer = null;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => {
+      onLate();
+      reject(new Error('the storage did not answer'));
+    }, kStorageWait);
+  });
+  return Promise.race([answer, late]).finally(() => clearTimeout(timer));
+}
+
+// One write, on its own: a stuck one is given up (and aborted) and holds up no other.
+// Resolves with 0 or why it failed.
+async function write(work) {
+  if (!database) return 0;  // without lasting storage the files last while the page is open
+  try {
+    const { transaction, done } = storageStalled ? { done: new Promise(() => {}) }
+                                                  : transact('readwrite', work);
+    await inTime(done, () => transaction?.abort());
+    return 0;
+  } catch (error) {
+    return failureOf(error);
+  }
+}
+
+// The stored files into the directory; what saves cut off before their rename left is removed.
+// The game starts once its files are there, however long the storage takes.
 async function loadStorage(directory) {
   storageDirectory = directory;
-  const FS = module.FS;
+  const prefix = `${directory}/`;
   try {
-    FS.mkdir(directory);
-    FS.mount(FS.filesystems.IDBFS, {}, directory);
+    module.FS.mkdir(directory);
+    database = await openDatabase(directory);
+    const { done } = transact('readonly', (files) => [files.getAllKeys(), files.getAll()]);
+    const [keys, entries] = await done;
+    const stale = [];
+    keys.result.forEach((key, at) => {
+      const name = key.startsWith(prefix) ? key.slice(prefix.length) : '';
+      if (isTemporaryName(name)) stale.push(key);
+      else if (name && !name.includes('/') && module.FS.isFile(entries.result[at].mode)) {
+        module.FS.writeFile(key, entries.result[at].contents);
+      }
+    });
+    // A failure only leaves them, hidden, for the next start.
+    if (stale.length) await write((files) => stale.forEach((key) => files.delete(key)));
   } catch (error) {
-    return kStorageFailed;
+    database = null;
+    return failureOf(error);
+  } finally {
+    listFiles();
   }
-  const failure = await sync(true);
+  return 0;
+}
+
+function fileEntry(path) {
+  const FS = module.FS;
+  if (!FS.analyzePath(path).exists) return null;
+  const info = FS.stat(path);
+  return { timestamp: info.mtime, mode: info.mode, contents: FS.readFile(path) };
+}
+
+// The file of this name as the directory holds it now; a name no longer there leaves the
+// storage too.
+async function keepFile(name) {
+  const path = `${storageDirectory}/${name}`;
+  const entry = fileEntry(path);
+  const failure = await write((files) => (entry ? files.put(entry, path) : files.delete(path)));
   listFiles();
   return failure;
 }
 
-async function saveStorage() {
-  const failure = await sync(false);
-  listFiles();
-  return failure;
+// An upload goes into the directory only once the storage has taken it.
+async function keepUpload(file) {
+  try {
+    const path = `${storageDirectory}/${file.name}`;
+    const contents = new Uint8Array(await file.arrayBuffer());
+    const entry = { timestamp: new Date(), mode: kFileMode, contents };
+    const failure = await write((files) => files.put(entry, path));
+    if (!failure) module.FS.writeFile(path, contents);
+    return failure;
+  } catch (error) {
+    return kStorageFailed;
+  } finally {
+    listFiles();
+  }
 }
 
 function gameFiles() {
@@ -277,8 +372,7 @@ $('upload').addEventListener('change', async (event) => {
     message.textContent = `Bad file name: ${file.name}`;
     return;
   }
-  module.FS.writeFile(`${storageDirectory}/${file.name}`, new Uint8Array(await file.arrayBuffer()));
-  const failure = await saveStorage();
+  const failure = await keepUpload(file);
   message.textContent = failure ? `${file.name} could not be stored in this browser`
                                 : `${file.name} uploaded`;
 });
@@ -338,6 +432,7 @@ const testHook = {
   text: () => (codePage ? gridText() : ''),
   files: () => gameFiles(),
   viewport: () => viewport,
+  stallStorage: (stalled) => { storageStalled = stalled; },
 };
 window.wexhollow = testHook;
 
@@ -350,7 +445,7 @@ const page = {
   showGrid: (bytes, columns) => { grid = { bytes, columns }; },
   setCodePage: (characters) => { codePage = characters; },
   loadStorage,
-  saveStorage,
+  keepFile,
   ended,
 };
 
