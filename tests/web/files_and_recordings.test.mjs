@@ -89,6 +89,37 @@ describe('files', () => {
     await context.close();
   });
 
+  test('an upload is refused, in the game\'s words, unless the game can type its name', async () => {
+    const { page, context, errors } = await openGame(site);
+    await waitForText(page, 'Game graphics and other enhancements by:');
+    await page.click('#files-button');
+    const upload = (name) => page.setInputFiles('#upload', {
+      name, mimeType: 'application/octet-stream', buffer: Buffer.from('x'),
+    });
+    const message = () => page.locator('#file-message').textContent();
+    const refused = [
+      '日本.DAT',        // no character of code page 437
+      'A\u0085B.DAT',    // a C1 control
+      '\u202eTAD.exe',   // a right-to-left override
+      '\u263a.DAT',      // a glyph of the code page, but on a control byte no key types
+      '.hidden',         // hidden: a save being written goes by such a name
+    ];
+    for (const name of refused) {
+      await upload(name);
+      await page.waitForFunction((shown) =>
+        document.getElementById('file-message').textContent === `Bad file name: ${shown}`, name);
+    }
+    assert.deepEqual(await page.evaluate(() => window.wexhollow.files()), []);
+    assert.equal(await page.locator('#file-list li').count(), 0);
+    // The code page's own letters are names the game types.
+    await upload('CAF\u00e9.DAT');
+    await page.getByText('CAF\u00e9.DAT uploaded').waitFor();
+    assert.deepEqual(await page.evaluate(() => window.wexhollow.files()), ['CAF\u00e9.DAT']);
+    assert.equal(await message(), 'CAF\u00e9.DAT uploaded');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('a save made on the desktop uploads and loads; a bad name is refused', async () => {
     const dir = mkdtempSync(join(work, 'upload-'));
     assert.equal(await runDesktop(desktop, dayWithBingoSavedAs('GRAN'), ['--seed', '8', '--dir', dir]), 0);

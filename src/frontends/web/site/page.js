@@ -256,15 +256,18 @@ function listFiles() {
   $('no-files').hidden = names.length > 0;
 }
 
-// The game's own rule for names, asked of the program directly: ccall would wait for the
-// suspended game to finish.
-function nameAccepted(name) {
+// The game's own rule for an uploaded file's name, asked of the program directly (ccall would
+// wait for the suspended game to finish): the name to keep the file under, or the console's
+// message when the game could never type the name or find the file.
+function uploadName(name) {
   const size = module.lengthBytesUTF8(name) + 1;
-  const text = module._malloc(size);
+  const replySize = size + 64;
+  const text = module._malloc(size + replySize);
   module.stringToUTF8(name, text, size);
-  const accepted = module._wexhollow_file_name_accepted(text);
+  const accepted = module._wexhollow_upload_name(text, text + size, replySize) !== 0;
+  const reply = module.UTF8ToString(text + size);
   module._free(text);
-  return accepted !== 0;
+  return { accepted, reply };
 }
 
 $('upload').addEventListener('change', async (event) => {
@@ -272,12 +275,15 @@ $('upload').addEventListener('change', async (event) => {
   event.target.value = '';
   if (!file || !module) return;
   const message = $('file-message');
-  // The names the game itself may use, as on the desktop.
-  if (!nameAccepted(file.name)) {
-    message.textContent = `Bad file name: ${file.name}`;
+  const upload = uploadName(file.name);
+  if (!upload.accepted) {
+    // Isolated, so a name that turns the writing direction cannot turn the message.
+    const shown = document.createElement('bdi');
+    shown.textContent = file.name;
+    message.replaceChildren(`${upload.reply}: `, shown);
     return;
   }
-  module.FS.writeFile(`${storageDirectory}/${file.name}`, new Uint8Array(await file.arrayBuffer()));
+  module.FS.writeFile(`${storageDirectory}/${upload.reply}`, new Uint8Array(await file.arrayBuffer()));
   const failure = await saveStorage();
   message.textContent = failure ? `${file.name} could not be stored in this browser`
                                 : `${file.name} uploaded`;
