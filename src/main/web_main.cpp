@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/console.h"
 #include "core/program_end.h"
 #include "frontends/web/embedded_fonts.h"
 #include "frontends/web/page_calls.h"
@@ -57,6 +58,11 @@ extern "C" int wexhollow_upload_name(const char* name, char* reply, int capacity
     }
     std::snprintf(reply, static_cast<std::size_t>(capacity), "%s", answer.c_str());
     return accepted;
+}
+
+// The most characters an answer keeps: a paste longer than this types no more of itself.
+extern "C" int wexhollow_longest_answer() {
+    return static_cast<int>(wex::Console::kLongestLine);
 }
 
 int main(int argc, char** argv) {

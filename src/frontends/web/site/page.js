@@ -14,16 +14,35 @@ const image = document.createElement('canvas');
 const imageContext = image.getContext('2d');
 
 // Keys and canvas changes wait here until the program asks; a waiting program is woken.
+// The queue is read from an index, never shifted, so each event costs the same however many
+// wait behind it.
 const events = [];
+let eventsTaken = 0;
+let resizeWaiting = false;
 let wake = null;
 function post(event) {
-  if (event === eventOf(Event.Resize) && events.includes(event)) return;
+  if (event === eventOf(Event.Resize)) {
+    if (resizeWaiting) return;
+    resizeWaiting = true;
+  }
   events.push(event);
-  if (wake) wake(events.shift());
+  if (wake) wake(takeEvent());
+}
+
+function takeEvent() {
+  if (eventsTaken === events.length) return Event.None;
+  const event = events[eventsTaken++];
+  if (event === eventOf(Event.Resize)) resizeWaiting = false;
+  // Emptied, or mostly taken: the array starts afresh, so it never grows past what waits.
+  if (eventsTaken === events.length || (eventsTaken > 4096 && eventsTaken * 2 > events.length)) {
+    events.splice(0, eventsTaken);
+    eventsTaken = 0;
+  }
+  return event;
 }
 
 function waitEvent(milliseconds) {
-  if (events.length) return events.shift();
+  if (eventsTaken < events.length) return takeEvent();
   return new Promise((resolve) => {
     let timer = null;
     wake = (event) => {
@@ -123,10 +142,16 @@ const namedKeys = { Enter: Event.Enter, Backspace: Event.Backspace, Escape: Even
 // Keys the browser keeps: its function keys (reload, full screen, tools) and Tab.
 const isBrowserKey = (key) => /^F\d+$/.test(key) || key === 'Tab';
 
-function typeText(text) {
+// Types the text's characters, at most `longest` of them.
+function typeText(text, longest = Infinity) {
+  let typed = 0;
   for (const character of text) {
+    if (typed === longest) return;
     const codePoint = character.codePointAt(0);
-    if (codePoint >= 0x20 && codePoint !== 0x7F) post(eventOf(Event.Character, codePoint));
+    if (codePoint >= 0x20 && codePoint !== 0x7F) {
+      post(eventOf(Event.Character, codePoint));
+      ++typed;
+    }
   }
 }
 
@@ -161,10 +186,14 @@ typing.addEventListener('beforeinput', (event) => {
   if (event.inputType === 'deleteContentBackward') post(eventOf(Event.Backspace));
   if (event.inputType === 'insertLineBreak') post(eventOf(Event.Enter));
 });
+// A paste types one answer, its lines run together: what is past the most an answer keeps
+// (the game says how many) could only be dropped by the game, one key at a time.
 document.addEventListener('paste', (event) => {
   if (programEnded) return;
-  typeText(event.clipboardData.getData('text/plain').replace(/[\r\n\t]/g, ''));
   event.preventDefault();
+  if (!module || !module._wexhollow_longest_answer) return;  // no game yet to type into
+  typeText(event.clipboardData.getData('text/plain').replace(/[\r\n\t]/g, ''),
+           module._wexhollow_longest_answer());
 });
 // A touch screen's keyboard shows while the hidden field has the focus. A keyboard needs no
 // field: its keys reach the page wherever the focus is, and a focused field's blinking caret
@@ -348,7 +377,7 @@ const testHook = {
 window.wexhollow = testHook;
 
 const page = {
-  nextEvent: () => events.shift() ?? Event.None,
+  nextEvent: takeEvent,
   waitEvent,
   drawableSize: () => (drawable.width << 16) | drawable.height,
   paint,
