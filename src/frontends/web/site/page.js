@@ -391,12 +391,45 @@ const page = {
 
 // --- recordings -----------------------------------------------------------------------
 
-// A recording picked or dropped on the page plays from a fresh start: it waits in the tab's
-// session storage over the reload.
+// A recording picked or dropped on the page plays from a fresh start. It waits over the reload
+// in the browser's IndexedDB, which keeps a file as large as any the program may be handed
+// (session storage keeps some 5 MiB); the tab's session storage says which one is the tab's.
 const kReplayKey = 'wexhollow-replay';
-const kReplayPath = '/recording.txt';
+const kHandOverDatabase = 'wexhollow-replay';
+const kHandOverStore = 'recordings';
+
+// One request on the hand-over's store; its result once its transaction is done.
+function handOver(mode, request) {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open(kHandOverDatabase, 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore(kHandOverStore);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const database = opening.result;
+      const transaction = database.transaction(kHandOverStore, mode);
+      const asked = request(transaction.objectStore(kHandOverStore));
+      transaction.oncomplete = () => {
+        database.close();
+        resolve(asked.result);
+      };
+      transaction.onabort = () => {
+        database.close();
+        reject(transaction.error);
+      };
+    };
+  });
+}
+
 async function playRecording(file) {
-  sessionStorage.setItem(kReplayKey, await file.text());
+  const key = `${Date.now()}-${Math.random()}`;
+  try {
+    await handOver('readwrite', (store) => store.put(file, key));
+  } catch (error) {
+    $('file-message').textContent = `${file.name} cannot be kept for the replay: ${error.message}`;
+    $('files').hidden = false;
+    return;
+  }
+  sessionStorage.setItem(kReplayKey, key);
   location.reload();
 }
 $('replay').addEventListener('change', (event) => {
@@ -409,31 +442,71 @@ document.addEventListener('drop', (event) => {
   if (file) playRecording(file);
 });
 
-// The recording to replay now: one handed over by the last page, or ?replay=ADDRESS.
-async function recordingToReplay(options) {
-  const handedOver = sessionStorage.getItem(kReplayKey);
+// The recording the last page handed over, taken out of the store; null when there is none.
+async function handedOverRecording() {
+  const key = sessionStorage.getItem(kReplayKey);
   sessionStorage.removeItem(kReplayKey);
-  if (handedOver !== null) return handedOver;
-  const address = options.get('replay');
-  if (address === null) return null;
-  const response = await fetch(new URL(address, location.href));
-  if (!response.ok) throw new Error(`${address}: ${response.status} ${response.statusText}`);
-  return response.text();
+  if (key === null) return null;
+  const file = await handOver('readonly', (store) => store.get(key));
+  if (!file) throw new Error('it was not kept in this browser');
+  try {
+    return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+  } finally {
+    await handOver('readwrite', (store) => store.delete(key)).catch(() => {});
+  }
 }
+
+async function fetchedRecording(address) {
+  const response = await fetch(new URL(address, location.href));
+  if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+  return { name: address.split('/').pop(), bytes: new Uint8Array(await response.arrayBuffer()) };
+}
+
+// The program reads the recording from a directory of its own under the recording's own name,
+// so that its messages name it as the desktop's do (--replay 'game.rec': ...).
+const kReplayDirectory = '/replay';
+const replayName = (name) => (['', '.', '..'].includes(name) ? 'recording' : name);
+
+// A recording that cannot be had starts no game: the page says so, and a new game is the
+// player's choice.
+function offerNewGame(headline, why) {
+  programEnded = true;
+  $('ended').querySelector('p').textContent = headline;
+  $('ended-why').textContent = why;
+  $('play-again').hidden = true;
+  $('new-game').hidden = false;
+  $('ended').hidden = false;
+  $('new-game').focus();
+}
+$('new-game').addEventListener('click', () => {
+  const address = new URL(location.href);
+  address.searchParams.delete('replay');
+  address.searchParams.delete('speed');
+  location.assign(address);
+});
 
 // The address's options: ?seed=N plays the game the desktop plays with --seed N; ?replay=
 // plays a recording, ?speed=X as many times as fast (the desktop's --replay and --speed).
 const options = new URLSearchParams(location.search);
 const moduleArguments = [];
 let recording = null;
+let unavailable = null;
 try {
-  recording = await recordingToReplay(options);
+  recording = await handedOverRecording();
 } catch (error) {
-  $('file-message').textContent = `The recording cannot be read: ${error.message}`;
-  $('files').hidden = false;
+  unavailable = ['The recording could not be read.', error.message];
+}
+if (!unavailable && recording === null && options.has('replay')) {
+  const address = options.get('replay');
+  try {
+    recording = await fetchedRecording(address);
+  } catch (error) {
+    unavailable = ['The recording could not be fetched.', `${address}: ${error.message}`];
+  }
 }
 if (recording !== null) {
-  moduleArguments.push('--replay', kReplayPath);
+  recording.name = replayName(recording.name);
+  moduleArguments.push('--replay', recording.name);
   if (options.has('speed')) moduleArguments.push('--speed', options.get('speed'));
 } else if (options.has('seed')) {
   moduleArguments.push('--seed', options.get('seed'));
@@ -443,7 +516,10 @@ module = {
   page,
   arguments: moduleArguments,
   preRun: [() => {
-    if (recording !== null) module.FS.writeFile(kReplayPath, recording);
+    if (recording === null) return;
+    module.FS.mkdir(kReplayDirectory);
+    module.FS.chdir(kReplayDirectory);
+    module.FS.writeFile(recording.name, recording.bytes, { canOwn: true });
   }],
   print: (line) => console.log(line),
   printErr: (line) => {
@@ -464,7 +540,9 @@ function holdTheFiles() {
   });
 }
 
-if (await holdTheFiles()) {
+if (unavailable) {
+  offerNewGame(...unavailable);
+} else if (await holdTheFiles()) {
   createWexhollow(module).catch((error) => {
     errorLines.push(String(error));
     ended(1);
