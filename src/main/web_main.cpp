@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "core/record_file.h"
+#include "core/console.h"
 #include "core/program_end.h"
 #include "frontends/web/embedded_fonts.h"
 #include "frontends/web/page_calls.h"
+#include "frontends/web/upload_name.h"
 #include "frontends/web/web_front_end.h"
 #include "launch/command_line.h"
 #include "launch/game_launch.h"
@@ -44,15 +45,24 @@ int play(int argc, char** argv) {
 
 }  // namespace
 
-// Whether the page may store an uploaded file under this name: the names the game's own
-// files may have, as on the desktop. The link exports it by name.
-extern "C" int wexhollow_file_name_accepted(const char* name) {
+// The page's questions to the game, asked while the game waits: the link exports them by name.
+// An uploaded file's name: 1 and the name to keep it under, or 0 and the console's message.
+extern "C" int wexhollow_upload_name(const char* name, char* reply, int capacity) {
+    std::string answer;
+    int accepted = 1;
     try {
-        wex::checkFileName(name);
-        return 1;
-    } catch (const wex::ConsoleError&) {
-        return 0;
+        answer = wex::uploadFileName(name);
+    } catch (const wex::ConsoleError& error) {
+        answer = error.what();
+        accepted = 0;
     }
+    std::snprintf(reply, static_cast<std::size_t>(capacity), "%s", answer.c_str());
+    return accepted;
+}
+
+// The most characters an answer keeps: a paste longer than this types no more of itself.
+extern "C" int wexhollow_longest_answer() {
+    return static_cast<int>(wex::Console::kLongestLine);
 }
 
 int main(int argc, char** argv) {

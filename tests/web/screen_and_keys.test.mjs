@@ -154,6 +154,51 @@ describe('playing', () => {
     await context.close();
   });
 
+  test('a paste costs time in proportion to its length and types no more than an answer keeps', async () => {
+    // From the paste at the name prompt to the name taken, timed in the page; the best of a
+    // few tries of each length, as a pause of the machine's lengthens one try alone.
+    async function pasteName(length) {
+      const { page, context, errors } = await openGame(site);
+      await waitForText(page, '!WEXHOLLOW!');
+      await typeKeys(page, '\n');
+      await waitForText(page, 'Press Enter');
+      await typeKeys(page, '\nn\n');
+      await waitForText(page, 'Alright, whats your name?');
+      const taken = await page.evaluate((characters) => new Promise((resolve) => {
+        const text = 'abcdefghij'.repeat(characters / 10);
+        const spoken = document.getElementById('spoken');
+        const start = performance.now();
+        new MutationObserver((changes, watch) => {
+          if (!spoken.textContent.includes('Kinda gay name')) return;
+          watch.disconnect();
+          resolve({ milliseconds: performance.now() - start,
+                    lines: Array.from(spoken.children, (line) => line.textContent) });
+        }).observe(spoken, { childList: true });
+        const data = new DataTransfer();
+        data.setData('text/plain', text);
+        document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data }));
+        document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+      }), length);
+      assert.deepEqual(errors, []);
+      await context.close();
+      return taken;
+    }
+    const best = { 125_000: Infinity, 1_000_000: Infinity };
+    for (let round = 0; round < 3; ++round) {
+      for (const length of Object.keys(best)) {
+        const taken = await pasteName(Number(length));
+        best[length] = Math.min(best[length], taken.milliseconds);
+        const name = 'abcdefghij'.repeat(26).slice(0, 255);
+        assert.ok(taken.lines.includes(name), `the name taken is the paste's first 255 characters:\n${
+          taken.lines.join('\n')}`);
+      }
+    }
+    // Eight times the paste costs at most some eight times the time; a queue shifted key by key
+    // cost sixty times.
+    const ratio = best[1_000_000] / best[125_000];
+    assert.ok(ratio < 16, `1 M characters took ${best[1_000_000]} ms, 125 k took ${best[125_000]} ms`);
+  });
+
   test('on a touch screen a tap brings up the keyboard, whose text and Enter button answer', async () => {
     const touch = await site.browser.newContext({
       viewport: { width: 800, height: 700 }, hasTouch: true, isMobile: true,

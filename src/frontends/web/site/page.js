@@ -14,16 +14,35 @@ const image = document.createElement('canvas');
 const imageContext = image.getContext('2d');
 
 // Keys and canvas changes wait here until the program asks; a waiting program is woken.
+// The queue is read from an index, never shifted, so each event costs the same however many
+// wait behind it.
 const events = [];
+let eventsTaken = 0;
+let resizeWaiting = false;
 let wake = null;
 function post(event) {
-  if (event === eventOf(Event.Resize) && events.includes(event)) return;
+  if (event === eventOf(Event.Resize)) {
+    if (resizeWaiting) return;
+    resizeWaiting = true;
+  }
   events.push(event);
-  if (wake) wake(events.shift());
+  if (wake) wake(takeEvent());
+}
+
+function takeEvent() {
+  if (eventsTaken === events.length) return Event.None;
+  const event = events[eventsTaken++];
+  if (event === eventOf(Event.Resize)) resizeWaiting = false;
+  // Emptied, or mostly taken: the array starts afresh, so it never grows past what waits.
+  if (eventsTaken === events.length || (eventsTaken > 4096 && eventsTaken * 2 > events.length)) {
+    events.splice(0, eventsTaken);
+    eventsTaken = 0;
+  }
+  return event;
 }
 
 function waitEvent(milliseconds) {
-  if (events.length) return events.shift();
+  if (eventsTaken < events.length) return takeEvent();
   return new Promise((resolve) => {
     let timer = null;
     wake = (event) => {
@@ -123,10 +142,16 @@ const namedKeys = { Enter: Event.Enter, Backspace: Event.Backspace, Escape: Even
 // Keys the browser keeps: its function keys (reload, full screen, tools) and Tab.
 const isBrowserKey = (key) => /^F\d+$/.test(key) || key === 'Tab';
 
-function typeText(text) {
+// Types the text's characters, at most `longest` of them.
+function typeText(text, longest = Infinity) {
+  let typed = 0;
   for (const character of text) {
+    if (typed === longest) return;
     const codePoint = character.codePointAt(0);
-    if (codePoint >= 0x20 && codePoint !== 0x7F) post(eventOf(Event.Character, codePoint));
+    if (codePoint >= 0x20 && codePoint !== 0x7F) {
+      post(eventOf(Event.Character, codePoint));
+      ++typed;
+    }
   }
 }
 
@@ -161,10 +186,14 @@ typing.addEventListener('beforeinput', (event) => {
   if (event.inputType === 'deleteContentBackward') post(eventOf(Event.Backspace));
   if (event.inputType === 'insertLineBreak') post(eventOf(Event.Enter));
 });
+// A paste types one answer, its lines run together: what is past the most an answer keeps
+// (the game says how many) could only be dropped by the game, one key at a time.
 document.addEventListener('paste', (event) => {
   if (programEnded) return;
-  typeText(event.clipboardData.getData('text/plain').replace(/[\r\n\t]/g, ''));
   event.preventDefault();
+  if (!module || !module._wexhollow_longest_answer) return;  // no game yet to type into
+  typeText(event.clipboardData.getData('text/plain').replace(/[\r\n\t]/g, ''),
+           module._wexhollow_longest_answer());
 });
 // A touch screen's keyboard shows while the hidden field has the focus. A keyboard needs no
 // field: its keys reach the page wherever the focus is, and a focused field's blinking caret
@@ -301,9 +330,10 @@ async function keepFile(name) {
 }
 
 // An upload goes into the directory only once the storage has taken it.
-async function keepUpload(file) {
+// name: the spelling the game opens, which the page stores the upload under.
+async function keepUpload(file, name) {
   try {
-    const path = `${storageDirectory}/${file.name}`;
+    const path = `${storageDirectory}/${name}`;
     const contents = new Uint8Array(await file.arrayBuffer());
     const entry = { timestamp: new Date(), mode: kFileMode, contents };
     const failure = await write((files) => files.put(entry, path));
@@ -351,15 +381,18 @@ function listFiles() {
   $('no-files').hidden = names.length > 0;
 }
 
-// The game's own rule for names, asked of the program directly: ccall would wait for the
-// suspended game to finish.
-function nameAccepted(name) {
+// The game's own rule for an uploaded file's name, asked of the program directly (ccall would
+// wait for the suspended game to finish): the name to keep the file under, or the console's
+// message when the game could never type the name or find the file.
+function uploadName(name) {
   const size = module.lengthBytesUTF8(name) + 1;
-  const text = module._malloc(size);
+  const replySize = size + 64;
+  const text = module._malloc(size + replySize);
   module.stringToUTF8(name, text, size);
-  const accepted = module._wexhollow_file_name_accepted(text);
+  const accepted = module._wexhollow_upload_name(text, text + size, replySize) !== 0;
+  const reply = module.UTF8ToString(text + size);
   module._free(text);
-  return accepted !== 0;
+  return { accepted, reply };
 }
 
 $('upload').addEventListener('change', async (event) => {
@@ -367,12 +400,15 @@ $('upload').addEventListener('change', async (event) => {
   event.target.value = '';
   if (!file || !module) return;
   const message = $('file-message');
-  // The names the game itself may use, as on the desktop.
-  if (!nameAccepted(file.name)) {
-    message.textContent = `Bad file name: ${file.name}`;
+  const upload = uploadName(file.name);
+  if (!upload.accepted) {
+    // Isolated, so a name that turns the writing direction cannot turn the message.
+    const shown = document.createElement('bdi');
+    shown.textContent = file.name;
+    message.replaceChildren(`${upload.reply}: `, shown);
     return;
   }
-  const failure = await keepUpload(file);
+  const failure = await keepUpload(file, upload.reply);
   message.textContent = failure ? `${file.name} could not be stored in this browser`
                                 : `${file.name} uploaded`;
 });
@@ -437,7 +473,7 @@ const testHook = {
 window.wexhollow = testHook;
 
 const page = {
-  nextEvent: () => events.shift() ?? Event.None,
+  nextEvent: takeEvent,
   waitEvent,
   drawableSize: () => (drawable.width << 16) | drawable.height,
   paint,
@@ -451,12 +487,45 @@ const page = {
 
 // --- recordings -----------------------------------------------------------------------
 
-// A recording picked or dropped on the page plays from a fresh start: it waits in the tab's
-// session storage over the reload.
+// A recording picked or dropped on the page plays from a fresh start. It waits over the reload
+// in the browser's IndexedDB, which keeps a file as large as any the program may be handed
+// (session storage keeps some 5 MiB); the tab's session storage says which one is the tab's.
 const kReplayKey = 'wexhollow-replay';
-const kReplayPath = '/recording.txt';
+const kHandOverDatabase = 'wexhollow-replay';
+const kHandOverStore = 'recordings';
+
+// One request on the hand-over's store; its result once its transaction is done.
+function handOver(mode, request) {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open(kHandOverDatabase, 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore(kHandOverStore);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const database = opening.result;
+      const transaction = database.transaction(kHandOverStore, mode);
+      const asked = request(transaction.objectStore(kHandOverStore));
+      transaction.oncomplete = () => {
+        database.close();
+        resolve(asked.result);
+      };
+      transaction.onabort = () => {
+        database.close();
+        reject(transaction.error);
+      };
+    };
+  });
+}
+
 async function playRecording(file) {
-  sessionStorage.setItem(kReplayKey, await file.text());
+  const key = `${Date.now()}-${Math.random()}`;
+  try {
+    await handOver('readwrite', (store) => store.put(file, key));
+  } catch (error) {
+    $('file-message').textContent = `${file.name} cannot be kept for the replay: ${error.message}`;
+    $('files').hidden = false;
+    return;
+  }
+  sessionStorage.setItem(kReplayKey, key);
   location.reload();
 }
 $('replay').addEventListener('change', (event) => {
@@ -469,31 +538,71 @@ document.addEventListener('drop', (event) => {
   if (file) playRecording(file);
 });
 
-// The recording to replay now: one handed over by the last page, or ?replay=ADDRESS.
-async function recordingToReplay(options) {
-  const handedOver = sessionStorage.getItem(kReplayKey);
+// The recording the last page handed over, taken out of the store; null when there is none.
+async function handedOverRecording() {
+  const key = sessionStorage.getItem(kReplayKey);
   sessionStorage.removeItem(kReplayKey);
-  if (handedOver !== null) return handedOver;
-  const address = options.get('replay');
-  if (address === null) return null;
-  const response = await fetch(new URL(address, location.href));
-  if (!response.ok) throw new Error(`${address}: ${response.status} ${response.statusText}`);
-  return response.text();
+  if (key === null) return null;
+  const file = await handOver('readonly', (store) => store.get(key));
+  if (!file) throw new Error('it was not kept in this browser');
+  try {
+    return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+  } finally {
+    await handOver('readwrite', (store) => store.delete(key)).catch(() => {});
+  }
 }
+
+async function fetchedRecording(address) {
+  const response = await fetch(new URL(address, location.href));
+  if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+  return { name: address.split('/').pop(), bytes: new Uint8Array(await response.arrayBuffer()) };
+}
+
+// The program reads the recording from a directory of its own under the recording's own name,
+// so that its messages name it as the desktop's do (--replay 'game.rec': ...).
+const kReplayDirectory = '/replay';
+const replayName = (name) => (['', '.', '..'].includes(name) ? 'recording' : name);
+
+// A recording that cannot be had starts no game: the page says so, and a new game is the
+// player's choice.
+function offerNewGame(headline, why) {
+  programEnded = true;
+  $('ended').querySelector('p').textContent = headline;
+  $('ended-why').textContent = why;
+  $('play-again').hidden = true;
+  $('new-game').hidden = false;
+  $('ended').hidden = false;
+  $('new-game').focus();
+}
+$('new-game').addEventListener('click', () => {
+  const address = new URL(location.href);
+  address.searchParams.delete('replay');
+  address.searchParams.delete('speed');
+  location.assign(address);
+});
 
 // The address's options: ?seed=N plays the game the desktop plays with --seed N; ?replay=
 // plays a recording, ?speed=X as many times as fast (the desktop's --replay and --speed).
 const options = new URLSearchParams(location.search);
 const moduleArguments = [];
 let recording = null;
+let unavailable = null;
 try {
-  recording = await recordingToReplay(options);
+  recording = await handedOverRecording();
 } catch (error) {
-  $('file-message').textContent = `The recording cannot be read: ${error.message}`;
-  $('files').hidden = false;
+  unavailable = ['The recording could not be read.', error.message];
+}
+if (!unavailable && recording === null && options.has('replay')) {
+  const address = options.get('replay');
+  try {
+    recording = await fetchedRecording(address);
+  } catch (error) {
+    unavailable = ['The recording could not be fetched.', `${address}: ${error.message}`];
+  }
 }
 if (recording !== null) {
-  moduleArguments.push('--replay', kReplayPath);
+  recording.name = replayName(recording.name);
+  moduleArguments.push('--replay', recording.name);
   if (options.has('speed')) moduleArguments.push('--speed', options.get('speed'));
 } else if (options.has('seed')) {
   moduleArguments.push('--seed', options.get('seed'));
@@ -503,7 +612,10 @@ module = {
   page,
   arguments: moduleArguments,
   preRun: [() => {
-    if (recording !== null) module.FS.writeFile(kReplayPath, recording);
+    if (recording === null) return;
+    module.FS.mkdir(kReplayDirectory);
+    module.FS.chdir(kReplayDirectory);
+    module.FS.writeFile(recording.name, recording.bytes, { canOwn: true });
   }],
   print: (line) => console.log(line),
   printErr: (line) => {
@@ -524,7 +636,9 @@ function holdTheFiles() {
   });
 }
 
-if (await holdTheFiles()) {
+if (unavailable) {
+  offerNewGame(...unavailable);
+} else if (await holdTheFiles()) {
   createWexhollow(module).catch((error) => {
     errorLines.push(String(error));
     ended(1);
