@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "core/file_system.h"
 #include "core/program_end.h"
@@ -103,22 +104,25 @@ void RecordingWriter::stop(int error) {
                ": " + std::strerror(error);
 }
 
+// Each piece is checked as it comes: a recording wrong at its start is refused there, and
+// one that is long is never held whole.
 Recording readRecordingFile(const std::string& programName, const std::string& path) {
     const UniqueFd file(systemFiles(), openRecordingForReading(programName, path));
-    std::string text;
+    RecordingReader reader;
+    std::size_t readBytes = 0;
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) refuseFile(programName, "--replay", path, std::strerror(errno));
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > kLargestRecording) {
-            refuseFile(programName, "--replay", path, "too large to be a recording");
-        }
-    }
     try {
-        return parseRecording(text);
+        for (;;) {
+            const ssize_t n = read(file.get(), buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) refuseFile(programName, "--replay", path, std::strerror(errno));
+            if (n == 0) return reader.finish();
+            readBytes += static_cast<std::size_t>(n);
+            if (readBytes > kLargestRecording) {
+                refuseFile(programName, "--replay", path, "too large to be a recording");
+            }
+            reader.read(std::string_view(buffer, static_cast<std::size_t>(n)));
+        }
     } catch (const RecordingRefused& refused) {
         throw LaunchError(programName + ": " + path + " " + refused.what(), kStatusFatal);
     }

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -200,6 +202,43 @@ TEST_F(Recordings, ARecordingFromAPipeIsReadToItsEndHoweverSlowlyItComes) {
     replay.join();
     EXPECT_EQ(replayed.status, 0) << replayed.errors;
     EXPECT_EQ(replayed.output, original.output);
+}
+
+// The most memory a replay of the recording held at once, in KiB, with nothing to read and
+// its output dropped.
+long peakMemoryOfReplay(const fs::path& recording) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int nothing = open("/dev/null", O_RDWR);
+        for (int fd = 0; fd <= 2; ++fd) dup2(nothing, fd);
+        execl(WEXHOLLOW_PROGRAM, WEXHOLLOW_PROGRAM, "--replay", recording.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
+    return usage.ru_maxrss;
+}
+
+// A refused recording costs no more memory for being long: blank lines after the header are
+// refused at the first of them, without the rest being held.
+TEST_F(Recordings, ALongRefusedRecordingCostsNoMoreMemoryThanAShortOne) {
+    const std::string header = "wexhollow-recording 1\nprogram 1.0.0\nseed 1\nscreen 80x25\n";
+    const fs::path shortOne = dir.path() / "short.rec";
+    const fs::path longOne = dir.path() / "long.rec";
+    testing::writeFileBytes(shortOne, header + "\n");
+    testing::writeFileBytes(longOne, header + std::string(64 * 1024 * 1024 - header.size(), '\n'));
+
+    const auto refused = replayIn(player, longOne);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors, "wexhollow: " + longOne.string() +
+                                  " line 5: '' is not a key, a wait without a key, a key typed "
+                                  "ahead or a file\n");
+    const long shortPeak = peakMemoryOfReplay(shortOne);
+    const long longPeak = peakMemoryOfReplay(longOne);
+    ASSERT_GT(shortPeak, 0);
+    ASSERT_GT(longPeak, 0);
+    EXPECT_LT(longPeak - shortPeak, 16 * 1024) << shortPeak << " KiB against " << longPeak;
 }
 
 struct Damage {
