@@ -1,9 +1,10 @@
 // The recording parser over any text: it refuses with a line that exists, in a message of
 // printable characters alone, or accepts, and what it accepts, written out again, reads back
-// the same.
+// the same. Read in pieces, as a file comes, it gives the same answer as read whole.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,14 +33,37 @@ bool sameEvents(const wex::Recording& a, const wex::Recording& b) {
                       });
 }
 
+bool sameFiles(const wex::Recording& a, const wex::Recording& b) {
+    return std::equal(a.files.begin(), a.files.end(), b.files.begin(), b.files.end(),
+                      [](const wex::RecordedFile& x, const wex::RecordedFile& y) {
+                          return x.name == y.name && x.bytes == y.bytes;
+                      });
+}
+
+// The text read in pieces of the size its first byte gives: the recording, or the refusal.
+std::optional<wex::Recording> readInPieces(std::string_view text, std::string& refusal) {
+    const std::size_t piece = text.empty() ? 1 : static_cast<unsigned char>(text[0]) % 16 + 1;
+    try {
+        wex::RecordingReader reader;
+        for (std::size_t at = 0; at < text.size(); at += piece) reader.read(text.substr(at, piece));
+        return reader.finish();
+    } catch (const wex::RecordingRefused& refused) {
+        refusal = refused.what();
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string piecesRefusal;
+    const std::optional<wex::Recording> inPieces = readInPieces(text, piecesRefusal);
     wex::Recording recording;
     try {
         recording = wex::parseRecording(text);
     } catch (const wex::RecordingRefused& refused) {
+        FUZZ_CHECK(!inPieces && piecesRefusal == refused.what());
         const auto lines = std::count(text.begin(), text.end(), '\n');
         FUZZ_CHECK(refused.line() >= 1 && refused.line() <= lines + 1);
         // The refusal goes to the player's terminal: nothing in it but printable ASCII.
@@ -48,14 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                [](unsigned char c) { return c >= 0x20 && c < 0x7F; }));
         return 0;
     }
+    FUZZ_CHECK(inPieces && inPieces->seed == recording.seed && sameFiles(*inPieces, recording) &&
+               sameEvents(*inPieces, recording));
     const wex::Recording again = wex::parseRecording(writtenAgain(recording));
     FUZZ_CHECK(again.seed == recording.seed);
     FUZZ_CHECK(again.programVersion == recording.programVersion);
-    FUZZ_CHECK(again.files.size() == recording.files.size());
-    for (std::size_t i = 0; i < again.files.size(); ++i) {
-        FUZZ_CHECK(again.files[i].name == recording.files[i].name);
-        FUZZ_CHECK(again.files[i].bytes == recording.files[i].bytes);
-    }
+    FUZZ_CHECK(sameFiles(again, recording));
     FUZZ_CHECK(sameEvents(again, recording));
     return 0;
 }

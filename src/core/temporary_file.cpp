@@ -29,9 +29,15 @@ std::string temporaryPrefix(std::string_view name) {
     return "." + std::string(name.substr(0, room)) + std::string(kTemporaryMarker);
 }
 
+bool endsInRandomPart(std::string_view name) {
+    return name.size() >= kRandomPart &&
+           name.substr(name.size() - kRandomPart).find_first_not_of(kNameCharacters) ==
+               std::string_view::npos;
+}
+
 bool isTemporaryName(std::string_view prefix, std::string_view name) {
     return name.size() == prefix.size() + kRandomPart && name.starts_with(prefix) &&
-           name.substr(prefix.size()).find_first_not_of(kNameCharacters) == std::string_view::npos;
+           endsInRandomPart(name);
 }
 
 // Tries fresh names with the prefix until `take` (returning 0, or -1 with errno) takes one;
@@ -117,6 +123,13 @@ void TemporaryFile::renameOver(const std::string& target) {
     fd_.closeChecked();
     if (files_->rename(name_.c_str(), target.c_str()) != 0) throwFileError(errno);
     name_.clear();
+}
+
+bool isTemporaryFileName(std::string_view name) {
+    const std::size_t shortest = 1 + kTemporaryMarker.size() + kRandomPart;
+    return name.size() >= shortest && name.starts_with('.') && endsInRandomPart(name) &&
+           name.substr(name.size() - kRandomPart - kTemporaryMarker.size(),
+                       kTemporaryMarker.size()) == kTemporaryMarker;
 }
 
 void removeStaleTemporaries(const FileSystem& files, std::string_view besideName) {

@@ -41,6 +41,9 @@ class TemporaryFile {
     std::string name_;  // empty while the file has no name, and once it is renamed
 };
 
+// Whether the name is one a save's temporary file may have, beside any file.
+bool isTemporaryFileName(std::string_view name);
+
 // Removes what saves of this name left when they died: the hidden names of exactly this name's
 // pattern whose file no living save holds locked. A failure only leaves them.
 void removeStaleTemporaries(const FileSystem& files, std::string_view besideName);

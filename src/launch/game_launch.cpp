@@ -35,6 +35,7 @@ GameLaunch::GameLaunch(const ProgramInfo& program, const LaunchOptions& options)
     // The recording's name is the caller's, from where the program was started.
     if (options_.recordPath) recorder_ = std::make_unique<RecordingWriter>(name, *options_.recordPath);
     enterGameDirectory(program, options_);
+    if (recorder_) recorder_->refuseGameFile(name);
 }
 
 void GameLaunch::play(FrontEnd& frontEnd, ReplayPace pace) {

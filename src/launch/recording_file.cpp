@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +11,15 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 #include "core/file_system.h"
 #include "core/program_end.h"
+#include "core/temporary_file.h"
+#include "launch/command_line.h"
 #include "launch/launch_error.h"
+#include "startup/save_file.h"
 
 namespace wex {
 
@@ -61,16 +67,60 @@ ssize_t writeWithoutBrokenPipeSignal(int fd, const char* bytes, std::size_t size
     return n;
 }
 
+// A save or the unlock file (both end in .DAT), or a save's temporary file.
+bool isGameFileName(std::string_view name) {
+    return isSaveFileName(name) || isTemporaryFileName(name);
+}
+
+// Whether the current directory has the file under a name the game uses. By the file itself,
+// not the path given: a link or a path through other directories may lead to it. A link under
+// such a name is not the file, as the game neither follows it nor writes through it.
+bool isAGameFile(const struct stat& file) {
+    std::vector<std::string> names;
+    if (systemFiles().listNames(names) != 0) return false;
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        struct stat entry {};
+        return isGameFileName(name) && lstat(name.c_str(), &entry) == 0 &&
+               entry.st_dev == file.st_dev && entry.st_ino == file.st_ino;
+    });
+}
+
 }  // namespace
 
 RecordingWriter::RecordingWriter(const std::string& programName, const std::string& path)
     : path_(path) {
-    fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_CLOEXEC;
+    fd_ = open(path.c_str(), kFlags | O_EXCL, 0666);
+    if (fd_ >= 0) {
+        startDirectory_ = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    } else if (errno == EEXIST) {
+        fd_ = open(path.c_str(), kFlags, 0666);
+    }
     if (fd_ < 0) refuseFile(programName, "--record", path, std::strerror(errno));
+    struct stat info {};
+    if (fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && flock(fd_, LOCK_EX | LOCK_NB) != 0 &&
+        errno == EWOULDBLOCK) {
+        close(fd_);
+        refuseFile(programName, "--record", path, "another game is recording to it");
+    }
 }
 
 RecordingWriter::~RecordingWriter() {
     if (fd_ >= 0) close(fd_);
+    if (startDirectory_ >= 0) close(startDirectory_);
+}
+
+void RecordingWriter::refuseGameFile(const std::string& programName) {
+    struct stat recording {};
+    if (fstat(fd_, &recording) == 0 && isAGameFile(recording)) {
+        if (startDirectory_ >= 0) unlinkat(startDirectory_, path_.c_str(), 0);
+        throw pathRefusal(programName, "--record", path_,
+                          "it is one of the game's own files (a save, the unlock file, a save's "
+                          "temporary file); record under another name",
+                          kStatusUsage);
+    }
+    if (startDirectory_ >= 0) close(startDirectory_);
+    startDirectory_ = -1;
 }
 
 void RecordingWriter::writeLine(const std::string& line) {
@@ -103,22 +153,25 @@ void RecordingWriter::stop(int error) {
                ": " + std::strerror(error);
 }
 
+// Each piece is checked as it comes: a recording wrong at its start is refused there, and
+// one that is long is never held whole.
 Recording readRecordingFile(const std::string& programName, const std::string& path) {
     const UniqueFd file(systemFiles(), openRecordingForReading(programName, path));
-    std::string text;
+    RecordingReader reader;
+    std::size_t readBytes = 0;
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) refuseFile(programName, "--replay", path, std::strerror(errno));
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > kLargestRecording) {
-            refuseFile(programName, "--replay", path, "too large to be a recording");
-        }
-    }
     try {
-        return parseRecording(text);
+        for (;;) {
+            const ssize_t n = read(file.get(), buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) refuseFile(programName, "--replay", path, std::strerror(errno));
+            if (n == 0) return reader.finish();
+            readBytes += static_cast<std::size_t>(n);
+            if (readBytes > kLargestRecording) {
+                refuseFile(programName, "--replay", path, "too large to be a recording");
+            }
+            reader.read(std::string_view(buffer, static_cast<std::size_t>(n)));
+        }
     } catch (const RecordingRefused& refused) {
         throw LaunchError(programName + ": " + path + " " + refused.what(), kStatusFatal);
     }

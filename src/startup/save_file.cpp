@@ -68,6 +68,10 @@ std::string saveFileName(const std::string& baseName) {
     return upperCase(baseName) + std::string(kSaveSuffix);
 }
 
+bool isSaveFileName(std::string_view hostName) {
+    return hostName.ends_with(kSaveSuffix);
+}
+
 void saveGame(GameState& state, Console& console) {
     state.fileName = console.readText("What do you want to save it as", PromptKind::Question);
     if (!writeSaveFile(state, console)) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace wex {
 
@@ -15,5 +16,9 @@ void loadGame(GameState& state, Console& console, const std::string& baseName);
 
 // The save file's name: the base name in capitals followed by ".DAT".
 std::string saveFileName(const std::string& baseName);
+
+// Whether a file of this name on the host may be one the game loads or saves: a save, or the
+// unlock file, which is named as a save is.
+bool isSaveFileName(std::string_view hostName);
 
 }  // namespace wex

@@ -3,6 +3,8 @@
 #include <array>
 #include <chrono>
 #include <limits>
+#include <unordered_set>
+#include <utility>
 
 #include "core/decimal_text.h"
 #include "core/program_end.h"
@@ -132,45 +134,53 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
     }
 }
 
-// The lines of the text, each without its end; a last line without one is cut short.
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) {
-            throw RecordingRefused(static_cast<int>(lines.size()) + 1,
-                                   "the line is cut short (no line end)");
-        }
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
+}  // namespace
 
-class Parser {
+// Checks the lines one by one, in order, and keeps what the replay needs of them.
+class RecordingParser {
   public:
-    explicit Parser(std::string_view text) : lines_(linesOf(text)) {}
+    void readLine(int line, std::string_view text) {
+        if (line == 1) {
+            readFormatLine(text);
+        } else if (line == 2) {
+            readProgramVersion(headerValue(2, "program", text));
+        } else if (line == 3) {
+            readSeed(headerValue(3, "seed", text));
+        } else if (line == kHeaderLines) {
+            checkScreen(headerValue(kHeaderLines, "screen", text));
+        } else {
+            readEvent(line, text);
+        }
+    }
 
-    Recording parse() {
-        readFormatLine();
-        recording_.programVersion = std::string(headerValue(2, "program"));
-        if (recording_.programVersion.empty()) refuse(2, "the program's version is missing");
-        const auto seed =
-            readWholeNumber<std::uint32_t>(headerValue(3, "seed"), RandomGenerator::kLargestSeed);
-        if (!seed) refuse(3, "the seed is not a whole number from 0 to 16777215");
-        recording_.seed = *seed;
-        checkScreen(headerValue(4, "screen"));
-        for (std::size_t i = 4; i < lines_.size(); ++i) readEvent(static_cast<int>(i) + 1, lines_[i]);
-        return recording_;
+    Recording finish(int lines) {
+        if (lines == 0) refuse(1, "not a Wexhollow recording");
+        if (lines < kHeaderLines) {
+            refuse(lines + 1, "the recording ends before its header is complete");
+        }
+        return std::move(recording_);
     }
 
   private:
+    static constexpr int kHeaderLines = 4;
+
+    using Fields = std::vector<std::string_view>;
+    // A kind of line after the header: its first word, how many words it has, what reads it,
+    // and what it is, as a refusal of a line of no kind names it.
+    struct LineKind {
+        std::string_view word;
+        std::size_t words;
+        void (RecordingParser::*read)(int line, const Fields& fields);
+        std::string_view meaning;
+    };
+    static const std::array<LineKind, 4> kLineKinds;
+
     [[noreturn]] static void refuse(int line, const std::string& what) {
         throw RecordingRefused(line, what);
     }
 
-    void readFormatLine() {
-        const auto fields = lines_.empty() ? std::vector<std::string_view>{} : fieldsOf(lines_[0]);
+    void readFormatLine(std::string_view text) {
+        const Fields fields = fieldsOf(text);
         if (fields.size() != 2 || fields[0] != kMagic) refuse(1, "not a Wexhollow recording");
         const auto version = readWholeNumber<int>(fields[1], 1 << 30);
         if (!version || *version < 1) refuse(1, "not a Wexhollow recording");
@@ -182,15 +192,22 @@ class Parser {
         recording_.formatVersion = *version;
     }
 
-    std::string_view headerValue(int line, std::string_view word) const {
-        if (static_cast<std::size_t>(line) > lines_.size()) {
-            refuse(line, "the recording ends before its header is complete");
-        }
-        const std::string_view text = lines_[static_cast<std::size_t>(line) - 1];
+    static std::string_view headerValue(int line, std::string_view word, std::string_view text) {
         if (!text.starts_with(word) || text.size() <= word.size() || text[word.size()] != ' ') {
             refuse(line, "expected '" + std::string(word) + " ...'");
         }
         return text.substr(word.size() + 1);
+    }
+
+    void readProgramVersion(std::string_view value) {
+        if (value.empty()) refuse(2, "the program's version is missing");
+        recording_.programVersion = std::string(value);
+    }
+
+    void readSeed(std::string_view value) {
+        const auto seed = readWholeNumber<std::uint32_t>(value, RandomGenerator::kLargestSeed);
+        if (!seed) refuse(3, "the seed is not a whole number from 0 to 16777215");
+        recording_.seed = *seed;
     }
 
     static void checkScreen(std::string_view value) {
@@ -198,8 +215,8 @@ class Parser {
         const std::string expected =
             std::to_string(start.columns()) + "x" + std::to_string(start.rows());
         if (value != expected) {
-            refuse(4, "the game began on a " + quoted(value) + " screen; this game begins on " +
-                          expected);
+            refuse(kHeaderLines, "the game began on a " + quoted(value) +
+                                     " screen; this game begins on " + expected);
         }
     }
 
@@ -225,41 +242,58 @@ class Parser {
     }
 
     void readEvent(int line, std::string_view text) {
-        const auto fields = fieldsOf(text);
-        const std::string_view kind = fields[0];
-        if (kind == "key" && fields.size() == 3) {
-            recording_.events.push_back(
-                {RecordedEvent::Kind::Key, key(line, fields[2]), intoWait(line, fields[1]), line});
-        } else if (kind == "nokey" && fields.size() == 2) {
-            recording_.events.push_back(
-                {RecordedEvent::Kind::NoKey, KeyPress::other(), intoWait(line, fields[1]), line});
-        } else if (kind == "typed" && fields.size() == 2) {
-            recording_.events.push_back(
-                {RecordedEvent::Kind::Typed, key(line, fields[1]), MonoTime{0}, line});
-        } else if (kind == "file" && fields.size() == 4) {
-            readFile(line, fields[1], fields[2], fields[3]);
-        } else {
-            refuse(line, quoted(text) +
-                             " is not a key, a wait without a key, a key typed ahead or a file");
+        const Fields fields = fieldsOf(text);
+        for (const LineKind& kind : kLineKinds) {
+            if (fields[0] == kind.word && fields.size() == kind.words) {
+                return (this->*kind.read)(line, fields);
+            }
         }
+        refuse(line, quoted(text) + " is not " + lineKindsNamed());
     }
 
-    void readFile(int line, std::string_view nameText, std::string_view sizeText,
-                  std::string_view bytesText) {
+    // "a key, a wait without a key, ... or a file"
+    static std::string lineKindsNamed() {
+        std::string named;
+        for (std::size_t i = 0; i < kLineKinds.size(); ++i) {
+            if (i > 0) named += i + 1 == kLineKinds.size() ? " or " : ", ";
+            named += kLineKinds[i].meaning;
+        }
+        return named;
+    }
+
+    // The key is checked before the time, so a line wrong in both is refused for its key.
+    void readKey(int line, const Fields& fields) {
+        const KeyPress pressed = key(line, fields[2]);
+        recording_.events.push_back(
+            {RecordedEvent::Kind::Key, pressed, intoWait(line, fields[1]), line});
+    }
+
+    void readNoKey(int line, const Fields& fields) {
+        recording_.events.push_back(
+            {RecordedEvent::Kind::NoKey, KeyPress::other(), intoWait(line, fields[1]), line});
+    }
+
+    void readTyped(int line, const Fields& fields) {
+        recording_.events.push_back(
+            {RecordedEvent::Kind::Typed, key(line, fields[1]), MonoTime{0}, line});
+    }
+
+    void readFile(int line, const Fields& fields) {
+        const std::string_view nameText = fields[1];
+        const std::string_view sizeText = fields[2];
         const auto name = unescaped(nameText);
         if (!name || !usableName(*name)) {
             refuse(line, quoted(nameText) + " is not a name the game can use");
         }
-        for (const RecordedFile& file : recording_.files) {
-            if (file.name == *name) refuse(line, "a second copy of " + quoted(nameText));
-        }
+        if (fileNames_.contains(*name)) refuse(line, "a second copy of " + quoted(nameText));
         const auto size = readWholeNumber<std::size_t>(sizeText, kLargestRecordedFile);
         if (!size) refuse(line, quoted(sizeText) + " is not a file size the game reads");
-        const auto bytes = unhexed(bytesText);
+        auto bytes = unhexed(fields[3]);
         if (!bytes || bytes->size() != *size) {
             refuse(line, "the file's bytes are not " + std::to_string(*size) + " bytes in hex");
         }
-        recording_.files.push_back({*name, *bytes});
+        fileNames_.insert(*name);
+        recording_.files.push_back({*name, std::move(*bytes)});
     }
 
     static bool usableName(const std::string& name) {
@@ -271,14 +305,53 @@ class Parser {
         }
     }
 
-    std::vector<std::string_view> lines_;
     Recording recording_;
+    std::unordered_set<std::string> fileNames_;
     std::int64_t recordedMilliseconds_ = 0;
 };
 
-}  // namespace
+const std::array<RecordingParser::LineKind, 4> RecordingParser::kLineKinds{{
+    {"key", 3, &RecordingParser::readKey, "a key"},
+    {"nokey", 2, &RecordingParser::readNoKey, "a wait without a key"},
+    {"typed", 2, &RecordingParser::readTyped, "a key typed ahead"},
+    {"file", 4, &RecordingParser::readFile, "a file"},
+}};
 
-Recording parseRecording(std::string_view text) { return Parser(text).parse(); }
+RecordingReader::RecordingReader() : parser_(std::make_unique<RecordingParser>()) {}
+
+RecordingReader::~RecordingReader() = default;
+
+// Only the new bytes are searched for a line's end, so a long line costs its length once.
+void RecordingReader::read(std::string_view bytes) {
+    for (;;) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) {
+            unfinishedLine_.append(bytes);
+            return;
+        }
+        std::string_view line = bytes.substr(0, end);
+        if (!unfinishedLine_.empty()) {
+            unfinishedLine_.append(line);
+            line = unfinishedLine_;
+        }
+        parser_->readLine(++wholeLines_, line);
+        unfinishedLine_.clear();
+        bytes.remove_prefix(end + 1);
+    }
+}
+
+Recording RecordingReader::finish() {
+    if (!unfinishedLine_.empty()) {
+        throw RecordingRefused(wholeLines_ + 1, "the line is cut short (no line end)");
+    }
+    return parser_->finish(wholeLines_);
+}
+
+Recording parseRecording(std::string_view text) {
+    RecordingReader reader;
+    reader.read(text);
+    return reader.finish();
+}
 
 std::string recordingHeader(std::string_view programVersion, std::uint32_t seed) {
     const Screen start;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -62,9 +63,32 @@ class RecordingRefused : public std::runtime_error {
     int line_;
 };
 
-// Reads a whole recording; throws RecordingRefused for the first line that is wrong: a damaged
-// or foreign line, a header cut short, a last line without its end, a newer format version,
-// a file name the game could not use, a screen this game does not begin on.
+class RecordingParser;
+
+// Reads a recording as it comes, a piece at a time, checking each line once it is whole: what
+// it holds is the line not yet ended and what the recording keeps, never the whole text.
+// Throws RecordingRefused for the first line that is wrong: a damaged or foreign line, a
+// header cut short, a last line without its end, a newer format version, a file name the game
+// could not use or names twice, a screen this game does not begin on.
+class RecordingReader {
+  public:
+    RecordingReader();
+    ~RecordingReader();
+    RecordingReader(const RecordingReader&) = delete;
+    RecordingReader& operator=(const RecordingReader&) = delete;
+
+    // The next bytes of the recording, cut anywhere.
+    void read(std::string_view bytes);
+    // The recording, once every byte of it was read.
+    Recording finish();
+
+  private:
+    std::unique_ptr<RecordingParser> parser_;
+    std::string unfinishedLine_;
+    int wholeLines_ = 0;
+};
+
+// Reads a whole recording held in memory, as RecordingReader does.
 Recording parseRecording(std::string_view text);
 
 // The lines of a recording, each ending in "\n".

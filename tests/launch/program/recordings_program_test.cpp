@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "program/game_keys.h"
@@ -166,6 +169,107 @@ TEST_F(Recordings, ARefusedLaunchLeavesAnOldRecordingOfTheSameNameAlone) {
     }
 }
 
+// Every file of the directory by name, with its bytes, or where a link leads.
+std::vector<std::pair<std::string, std::string>> filesIn(const fs::path& where) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::directory_iterator(where)) {
+        const std::string bytes = entry.is_symlink() ? "-> " + fs::read_symlink(entry).string()
+                                                     : testing::fileBytes(entry.path());
+        files.emplace_back(entry.path().filename().string(), bytes);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct GameFileRecording {
+    const char* what;
+    std::vector<std::string> arguments;
+};
+
+// A recording may not be a file the game reads or writes in its directory, by any path to it:
+// it would empty a save or the unlock file when the game began, or a save under that name would
+// be renamed over it while it went on into a file without a name.
+TEST_F(Recordings, ARecordingOntoAFileOfTheGameIsRefusedBeforeTheGame) {
+    const std::string save(2820, '\x05');
+    testing::writeFileBytes(player / "SAV1.DAT", save);
+    testing::writeFileBytes(player / "PLUMTOAST.DAT", std::string(128, '\x07'));
+    fs::create_symlink("SAV1.DAT", player / "sav1.link");
+    fs::create_hard_link(player / "SAV1.DAT", player / "also.rec");
+    const std::vector<GameFileRecording> cases = {
+        {"a save", {"--record", "SAV1.DAT"}},
+        {"the unlock file", {"--record", "PLUMTOAST.DAT"}},
+        {"a name then saved over", {"--record", "FOO.DAT"}},
+        {"a save's temporary name", {"--record", ".FOO.DAT.tmp-a1B2c3"}},
+        {"a link to a save", {"--record", "sav1.link"}},
+        {"another name of a save", {"--record", "also.rec"}},
+        {"a path into the game's directory", {"--record", "player/SAV1.DAT", "--dir", "player"}},
+        {"a new name there", {"--record", "player/FOO.DAT", "--dir", "player"}},
+    };
+    const auto before = filesIn(player);
+    for (const GameFileRecording& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::current_path(c.arguments.size() > 2 ? dir.path() : player);
+        const auto run =
+            runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nFOO\ny\n"), c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(run.errors, "wexhollow: --record '" + c.arguments[1] +
+                                  "': it is one of the game's own files (a save, the unlock "
+                                  "file, a save's temporary file); record under another name\n");
+        EXPECT_EQ(filesIn(player), before);
+    }
+    // Beside the game's files, under a name of its own, a recording is made as ever.
+    fs::current_path(player);
+    const auto recorded =
+        runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nFOO\ny\n"), {"--record", "r"});
+    EXPECT_EQ(recorded.status, 0) << recorded.errors;
+    EXPECT_EQ(testing::fileBytes(player / "SAV1.DAT"), save);
+    EXPECT_EQ(testing::fileBytes(player / "FOO.DAT").size(), 2820u);
+    const auto replayed = replayIn(dir.path(), player / "r");
+    EXPECT_EQ(replayed.status, 0) << replayed.errors;
+    EXPECT_EQ(replayed.output, recorded.output);
+}
+
+// Until the file holds something, or the bounded wait runs out.
+void waitUntilFileIsBegun(const fs::path& path) {
+    for (int polls = 0; polls < 20000; ++polls) {
+        std::error_code ignored;
+        if (fs::file_size(path, ignored) > 0 && !ignored) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Two games recording to one file would mix their lines: the second is refused while the first
+// plays, and the first's recording stays whole and replays.
+TEST_F(Recordings, ASecondGameRecordingToTheSameFileIsRefused) {
+    const fs::path keys = dir.path() / "keys";
+    ASSERT_EQ(mkfifo(keys.c_str(), 0600), 0);
+    testing::ProgramRun first;
+    std::thread firstGame([&] {
+        first = runWithInput("/bin/bash", "",
+                             {"-c", "exec \"$0\" --record r --seed 5 < keys", WEXHOLLOW_PROGRAM});
+    });
+    // Returns once the first game's shell has the pipe open; the game begins with its header.
+    const int writer = open(keys.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    waitUntilFileIsBegun(dir.path() / "r");
+
+    const auto second = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nT\ny\n"),
+                                     {"--record", "r", "--seed", "6"});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.output, "");
+    EXPECT_EQ(second.errors, "wexhollow: --record 'r': another game is recording to it\n");
+
+    const std::string input = testing::newGameThen("8\nT\ny\n");
+    EXPECT_EQ(write(writer, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(writer);
+    firstGame.join();
+    ASSERT_EQ(first.status, 0) << first.errors;
+    const auto replayed = replayIn(player, dir.path() / "r");
+    EXPECT_EQ(replayed.status, 0) << replayed.errors;
+    EXPECT_EQ(replayed.output, first.output);
+}
+
 // Until the reader has taken every byte written into the pipe, or the bounded wait runs out.
 void waitUntilPipeIsRead(int writeEnd) {
     for (int polls = 0; polls < 20000; ++polls) {
@@ -200,6 +304,43 @@ TEST_F(Recordings, ARecordingFromAPipeIsReadToItsEndHoweverSlowlyItComes) {
     replay.join();
     EXPECT_EQ(replayed.status, 0) << replayed.errors;
     EXPECT_EQ(replayed.output, original.output);
+}
+
+// The most memory a replay of the recording held at once, in KiB, with nothing to read and
+// its output dropped.
+long peakMemoryOfReplay(const fs::path& recording) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int nothing = open("/dev/null", O_RDWR);
+        for (int fd = 0; fd <= 2; ++fd) dup2(nothing, fd);
+        execl(WEXHOLLOW_PROGRAM, WEXHOLLOW_PROGRAM, "--replay", recording.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
+    return usage.ru_maxrss;
+}
+
+// A refused recording costs no more memory for being long: blank lines after the header are
+// refused at the first of them, without the rest being held.
+TEST_F(Recordings, ALongRefusedRecordingCostsNoMoreMemoryThanAShortOne) {
+    const std::string header = "wexhollow-recording 1\nprogram 1.0.0\nseed 1\nscreen 80x25\n";
+    const fs::path shortOne = dir.path() / "short.rec";
+    const fs::path longOne = dir.path() / "long.rec";
+    testing::writeFileBytes(shortOne, header + "\n");
+    testing::writeFileBytes(longOne, header + std::string(64 * 1024 * 1024 - header.size(), '\n'));
+
+    const auto refused = replayIn(player, longOne);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors, "wexhollow: " + longOne.string() +
+                                  " line 5: '' is not a key, a wait without a key, a key typed "
+                                  "ahead or a file\n");
+    const long shortPeak = peakMemoryOfReplay(shortOne);
+    const long longPeak = peakMemoryOfReplay(longOne);
+    ASSERT_GT(shortPeak, 0);
+    ASSERT_GT(longPeak, 0);
+    EXPECT_LT(longPeak - shortPeak, 16 * 1024) << shortPeak << " KiB against " << longPeak;
 }
 
 struct Damage {

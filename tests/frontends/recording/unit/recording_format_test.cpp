@@ -1,8 +1,11 @@
 #include "frontends/recording/recording_format.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -154,6 +157,95 @@ TEST(RecordingFormat, AHeaderAloneIsAGameWithNoKeys) {
     const Recording recording = parseRecording(kHeader);
     EXPECT_TRUE(recording.events.empty());
     EXPECT_TRUE(recording.files.empty());
+}
+
+// A recording comes in pieces of any size: cut anywhere, it reads as it does whole.
+TEST(RecordingFormat, ARecordingReadInPiecesReadsAsItDoesWhole) {
+    const std::string text = kHeader + fileLine("T.DAT", std::string(300, 'x')) +
+                             keyLine(KeyPress::character('N'), 1520ms) + noKeyLine(5000ms) +
+                             typedLine(KeyPress::enter());
+    const Recording whole = parseRecording(text);
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{64}}) {
+        SCOPED_TRACE(piece);
+        RecordingReader reader;
+        for (std::size_t at = 0; at < text.size(); at += piece) {
+            reader.read(std::string_view(text).substr(at, piece));
+        }
+        const Recording pieces = reader.finish();
+        EXPECT_EQ(pieces.seed, whole.seed);
+        ASSERT_EQ(pieces.files.size(), 1u);
+        EXPECT_EQ(pieces.files[0].bytes, whole.files[0].bytes);
+        ASSERT_EQ(pieces.events.size(), whole.events.size());
+        for (std::size_t i = 0; i < whole.events.size(); ++i) {
+            EXPECT_EQ(pieces.events[i].key, whole.events[i].key);
+            EXPECT_EQ(pieces.events[i].intoWait, whole.events[i].intoWait);
+            EXPECT_EQ(pieces.events[i].line, whole.events[i].line);
+        }
+    }
+}
+
+// A wrong line is refused as soon as it is whole, before anything after it is read; a line
+// cut short is only known at the end.
+TEST(RecordingFormat, AWrongLineIsRefusedBeforeTheRestIsRead) {
+    RecordingReader reader;
+    reader.read(kHeader + "key 10 A\nkey 12 ");
+    try {
+        reader.read("AB\n");
+        ADD_FAILURE() << "accepted";
+    } catch (const RecordingRefused& refused) {
+        EXPECT_EQ(std::string(refused.what()), "line 6: 'AB' is not a key");
+    }
+    RecordingReader cutShort;
+    cutShort.read("hello");
+    try {
+        cutShort.finish();
+        ADD_FAILURE() << "accepted";
+    } catch (const RecordingRefused& refused) {
+        EXPECT_EQ(std::string(refused.what()), "line 1: the line is cut short (no line end)");
+    }
+}
+
+// A recording of n files, each named apart.
+std::string recordingOfFiles(int count) {
+    std::string text = kHeader;
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "F%07d.DAT", i);
+        text += fileLine(name, "");
+    }
+    return text;
+}
+
+// The processor time the parse took, which a busy machine does not stretch by running others.
+double secondsToParse(const std::string& text) {
+    const auto processorSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
+    const double began = processorSeconds();
+    const Recording recording = parseRecording(text);
+    const double took = processorSeconds() - began;
+    EXPECT_FALSE(recording.files.empty());
+    return took;
+}
+
+// Each name is checked against those before it for a second copy: four times the file lines
+// take about four times as long, not sixteen. The sizes stay within what a processor core
+// keeps at hand, where a line costs the same in either, however busy the machine; the best of
+// a few runs of each, in turns, after one that makes the memory ready.
+TEST(RecordingFormat, ReadingTimeGrowsAsTheFileLinesDo) {
+    const std::string few = recordingOfFiles(4000);
+    const std::string many = recordingOfFiles(16000);
+    secondsToParse(many);
+    double fewSeconds = 1e9;
+    double manySeconds = 1e9;
+    for (int run = 0; run < 10; ++run) {
+        fewSeconds = std::min(fewSeconds, secondsToParse(few));
+        manySeconds = std::min(manySeconds, secondsToParse(many));
+    }
+    EXPECT_LT(manySeconds / fewSeconds, 8.0)
+        << fewSeconds << " s for 4000 file lines, " << manySeconds << " s for 16000";
 }
 
 }  // namespace
