@@ -21,6 +21,11 @@ std::string writtenAgain(const wex::Recording& recording) {
             case wex::RecordedEvent::Kind::Key: text += wex::keyLine(event.key, event.intoWait); break;
             case wex::RecordedEvent::Kind::NoKey: text += wex::noKeyLine(event.intoWait); break;
             case wex::RecordedEvent::Kind::Typed: text += wex::typedLine(event.key); break;
+            case wex::RecordedEvent::Kind::Failed: {
+                const wex::RecordedFailure& failure = recording.failures[event.failure];
+                text += wex::failedLine(failure.action, failure.name, failure.message);
+                break;
+            }
         }
     }
     return text;
@@ -53,6 +58,13 @@ std::optional<wex::Recording> readInPieces(std::string_view text, std::string& r
     }
 }
 
+bool sameFailures(const wex::Recording& a, const wex::Recording& b) {
+    return std::equal(a.failures.begin(), a.failures.end(), b.failures.begin(), b.failures.end(),
+                      [](const wex::RecordedFailure& x, const wex::RecordedFailure& y) {
+                          return x.action == y.action && x.name == y.name && x.message == y.message;
+                      });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -73,11 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(inPieces && inPieces->seed == recording.seed && sameFiles(*inPieces, recording) &&
-               sameEvents(*inPieces, recording));
+               sameEvents(*inPieces, recording) && sameFailures(*inPieces, recording));
     const wex::Recording again = wex::parseRecording(writtenAgain(recording));
     FUZZ_CHECK(again.seed == recording.seed);
     FUZZ_CHECK(again.programVersion == recording.programVersion);
     FUZZ_CHECK(sameFiles(again, recording));
     FUZZ_CHECK(sameEvents(again, recording));
+    FUZZ_CHECK(sameFailures(again, recording));
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -91,6 +92,9 @@ private:
     void moveKeysAlreadyPressedToQueue();
     std::optional<KeyPress> waitForKey(std::optional<MonoTime> deadline);
     RecordFile& openFile();
+    // The action through the front end, a failure reported through fatalStop.
+    void reportingFailures(FileAction action, std::string_view name,
+                           const std::function<void()>& act);
     [[noreturn]] void finishFatalReport(int status);
     [[noreturn]] void end(int status);
 

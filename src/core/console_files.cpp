@@ -1,23 +1,11 @@
 // The console's record-file services: one file open at a time, every failure
-// reported through the fatal report.
+// reported through the fatal report. Each action goes through the front end, which a
+// recording watches and a replay answers.
 #include "core/console.h"
 #include "core/program_end.h"
 #include "core/record_file.h"
 
 namespace wex {
-
-namespace {
-
-template <class Operation>
-auto reportingFailures(Console& console, Operation operation) {
-    try {
-        return operation();
-    } catch (const ConsoleError& error) {
-        console.fatalStop(error.what());
-    }
-}
-
-}  // namespace
 
 RecordFile& Console::openFile() {
     // The game always opens a file before it reads or writes one.
@@ -25,37 +13,55 @@ RecordFile& Console::openFile() {
     return *file_;
 }
 
+void Console::reportingFailures(FileAction action, std::string_view name,
+                                const std::function<void()>& act) {
+    try {
+        frontEnd_.fileAction(action, name, act);
+    } catch (const ConsoleError& error) {
+        fatalStop(error.what());
+    }
+}
+
 void Console::openRecordFile(std::string_view name) {
     file_.reset();
-    frontEnd_.recordFileOpening(name);
-    file_ = reportingFailures(*this, [&] { return std::make_unique<RecordFile>(name); });
+    reportingFailures(FileAction::Open, name, [&] { file_ = std::make_unique<RecordFile>(name); });
 }
 
 float Console::readRecordNumber(int record) {
-    return reportingFailures(*this, [&] { return openFile().readNumber(record); });
+    const RecordFile& file = openFile();
+    float value = 0;
+    reportingFailures(FileAction::Read, file.name(), [&] { value = file.readNumber(record); });
+    return value;
 }
 
 std::string Console::readRecordText(int record) {
-    return reportingFailures(*this, [&] { return openFile().readText(record); });
+    const RecordFile& file = openFile();
+    std::string text;
+    reportingFailures(FileAction::Read, file.name(), [&] { text = file.readText(record); });
+    return text;
 }
 
 void Console::writeRecord(int record, float value) {
-    reportingFailures(*this, [&] {
-        openFile().write(record, value);
-        frontEnd_.keepFile(file_->name());
+    RecordFile& file = openFile();
+    reportingFailures(FileAction::Write, file.name(), [&] {
+        file.write(record, value);
+        frontEnd_.keepFile(file.name());
     });
 }
 
 void Console::writeRecord(int record, std::string_view text) {
-    reportingFailures(*this, [&] {
-        openFile().write(record, text);
-        frontEnd_.keepFile(file_->name());
+    RecordFile& file = openFile();
+    reportingFailures(FileAction::Write, file.name(), [&] {
+        file.write(record, text);
+        frontEnd_.keepFile(file.name());
     });
 }
 
 void Console::replaceRecords(std::string_view name, std::span<const float> values) {
-    replaceNumberRecords(name, values);
-    frontEnd_.keepFile(name);
+    frontEnd_.fileAction(FileAction::Replace, name, [&] {
+        replaceNumberRecords(name, values);
+        frontEnd_.keepFile(name);
+    });
 }
 
 void Console::closeRecordFile() { file_.reset(); }

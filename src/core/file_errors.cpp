@@ -1,5 +1,6 @@
 #include "core/file_errors.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string>
@@ -51,6 +52,13 @@ std::string_view fileErrorMessage(int errorNumber) {
         if (entry.errorNumber == errorNumber) return entry.message;
     }
     return kPathFileAccessError;
+}
+
+bool isFileErrorMessage(std::string_view message) {
+    if (message == kBadRecordNumber || message == kBadRecordLength) return true;
+    if (message == kPathFileAccessError) return true;  // the message for any other error
+    return std::any_of(kErrorMessages.begin(), kErrorMessages.end(),
+                       [&](const ErrorMessage& entry) { return entry.message == message; });
 }
 
 void throwFileError(int errorNumber) {

@@ -14,6 +14,9 @@ inline constexpr std::string_view kDiskFull = "Disk full";
 // The console's message for a system error number; one table serves every file operation.
 std::string_view fileErrorMessage(int errorNumber);
 
+// True for every message a failing record-file action gives, and for nothing else.
+bool isFileErrorMessage(std::string_view message);
+
 // Throws ConsoleError with the message for the error number.
 [[noreturn]] void throwFileError(int errorNumber);
 

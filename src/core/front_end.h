@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +30,15 @@ struct WallClock {
     int minutes = 0;
     int seconds = 0;
     int hundredths = 0;
+};
+
+// What the console does to a record file. Each is one action towards the front end, whatever
+// calls to the system it takes.
+enum class FileAction {
+    Open,     // opening it (creating it empty when it is missing)
+    Read,     // reading a record of the open file
+    Write,    // writing a record of the open file, kept by the front end
+    Replace,  // the save's one-step replace of a file's records, kept by the front end
 };
 
 // The one boundary between the emulated machine and the outside world.
@@ -60,10 +70,14 @@ public:
     // the fatal report then skips its key wait.
     virtual bool redirected() const = 0;
 
-    // The console is about to open the record file of this name (as the game spells it) in
-    // the current directory. A recording keeps the file's bytes as they are now; others
-    // need not care.
-    virtual void recordFileOpening(std::string_view /*name*/) {}
+    // Every action on a record file (named as the game spells it, in the current directory)
+    // goes through here: `act` does it, and throws ConsoleError with the console's message when
+    // it fails. A recording keeps a file's bytes before its first opening and writes a failure
+    // down; a replay throws the failure it recorded instead of acting. Others just act.
+    virtual void fileAction(FileAction /*action*/, std::string_view /*name*/,
+                            const std::function<void()>& act) {
+        act();
+    }
 };
 
 }  // namespace wex

@@ -1,5 +1,6 @@
 #include "frontends/recording/recording_format.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <limits>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "core/decimal_text.h"
+#include "core/file_errors.h"
 #include "core/program_end.h"
 #include "core/random_generator.h"
 #include "core/record_file.h"
@@ -23,15 +25,22 @@ constexpr std::int64_t kLongestRecordedMilliseconds = std::int64_t{1} << 39;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::string_view kUpperHexDigits = "0123456789ABCDEF";
 
-struct NamedKey {
+// A word of the format and what it stands for.
+template <class Value>
+struct Named {
     std::string_view name;
-    KeyKind kind;
+    Value value;
 };
-constexpr std::array<NamedKey, 5> kNamedKeys{{{"enter", KeyKind::Enter},
-                                              {"backspace", KeyKind::Backspace},
-                                              {"escape", KeyKind::Escape},
-                                              {"break", KeyKind::Break},
-                                              {"other", KeyKind::Other}}};
+constexpr std::array<Named<KeyKind>, 5> kNamedKeys{{{"enter", KeyKind::Enter},
+                                                    {"backspace", KeyKind::Backspace},
+                                                    {"escape", KeyKind::Escape},
+                                                    {"break", KeyKind::Break},
+                                                    {"other", KeyKind::Other}}};
+
+constexpr std::array<Named<FileAction>, 4> kNamedActions{{{"open", FileAction::Open},
+                                                          {"read", FileAction::Read},
+                                                          {"write", FileAction::Write},
+                                                          {"replace", FileAction::Replace}}};
 
 bool standsForItself(unsigned char byte) { return byte > 0x20 && byte < 0x7F && byte != '%'; }
 
@@ -75,10 +84,17 @@ std::string hex(std::string_view bytes) {
 }
 
 std::string keyName(KeyPress key) {
-    for (const NamedKey& named : kNamedKeys) {
-        if (named.kind == key.kind) return std::string(named.name);
+    for (const Named<KeyKind>& named : kNamedKeys) {
+        if (named.value == key.kind) return std::string(named.name);
     }
     return escaped(std::string_view(reinterpret_cast<const char*>(&key.byte), 1));
+}
+
+std::string_view actionName(FileAction action) {
+    for (const Named<FileAction>& named : kNamedActions) {
+        if (named.value == action) return named.name;
+    }
+    return {};
 }
 
 long long milliseconds(MonoTime time) {
@@ -173,7 +189,7 @@ class RecordingParser {
         void (RecordingParser::*read)(int line, const Fields& fields);
         std::string_view meaning;
     };
-    static const std::array<LineKind, 4> kLineKinds;
+    static const std::array<LineKind, 5> kLineKinds;
 
     [[noreturn]] static void refuse(int line, const std::string& what) {
         throw RecordingRefused(line, what);
@@ -187,7 +203,7 @@ class RecordingParser {
         if (*version > kRecordingFormatVersion) {
             refuse(1, "made by a newer recording format (version " + std::to_string(*version) +
                           "); this program reads version " +
-                          std::to_string(kRecordingFormatVersion));
+                          std::to_string(kRecordingFormatVersion) + " and older");
         }
         recording_.formatVersion = *version;
     }
@@ -233,8 +249,8 @@ class RecordingParser {
     }
 
     static KeyPress key(int line, std::string_view text) {
-        for (const NamedKey& named : kNamedKeys) {
-            if (text == named.name) return {named.kind, 0};
+        for (const Named<KeyKind>& named : kNamedKeys) {
+            if (text == named.name) return {named.value, 0};
         }
         const auto bytes = unescaped(text);
         if (!bytes || bytes->size() != 1) refuse(line, quoted(text) + " is not a key");
@@ -296,6 +312,31 @@ class RecordingParser {
         recording_.files.push_back({*name, std::move(*bytes)});
     }
 
+    void readFailure(int line, const Fields& fields) {
+        const std::string_view actionText = fields[1];
+        const std::string_view nameText = fields[2];
+        const std::string_view messageText = fields[3];
+        if (recording_.formatVersion < kFirstVersionWithFailures) {
+            refuse(line, "a failed file action in a recording of version " +
+                             std::to_string(recording_.formatVersion));
+        }
+        const auto action =
+            std::find_if(kNamedActions.begin(), kNamedActions.end(),
+                         [&](const Named<FileAction>& named) { return named.name == actionText; });
+        if (action == kNamedActions.end()) {
+            refuse(line, quoted(actionText) + " is not an action on a record file");
+        }
+        const auto name = unescaped(nameText);
+        if (!name || name->empty()) refuse(line, quoted(nameText) + " is not a file name");
+        const auto message = unescaped(messageText);
+        if (!message || !isFileErrorMessage(*message)) {
+            refuse(line, quoted(messageText) + " is not a message of a failed file action");
+        }
+        recording_.events.push_back({RecordedEvent::Kind::Failed, KeyPress::other(), MonoTime{0},
+                                     line, recording_.failures.size()});
+        recording_.failures.push_back({action->value, *name, *message});
+    }
+
     static bool usableName(const std::string& name) {
         try {
             hostFileName(name);
@@ -310,11 +351,12 @@ class RecordingParser {
     std::int64_t recordedMilliseconds_ = 0;
 };
 
-const std::array<RecordingParser::LineKind, 4> RecordingParser::kLineKinds{{
+const std::array<RecordingParser::LineKind, 5> RecordingParser::kLineKinds{{
     {"key", 3, &RecordingParser::readKey, "a key"},
     {"nokey", 2, &RecordingParser::readNoKey, "a wait without a key"},
     {"typed", 2, &RecordingParser::readTyped, "a key typed ahead"},
     {"file", 4, &RecordingParser::readFile, "a file"},
+    {"failed", 4, &RecordingParser::readFailure, "a failed file action"},
 }};
 
 RecordingReader::RecordingReader() : parser_(std::make_unique<RecordingParser>()) {}
@@ -373,5 +415,10 @@ std::string noKeyLine(MonoTime intoWait) {
 }
 
 std::string typedLine(KeyPress key) { return "typed " + keyName(key) + "\n"; }
+
+std::string failedLine(FileAction action, std::string_view name, std::string_view message) {
+    return "failed " + std::string(actionName(action)) + " " + escaped(name) + " " +
+           escaped(message) + "\n";
+}
 
 }  // namespace wex

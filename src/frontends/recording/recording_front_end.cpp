@@ -40,11 +40,22 @@ std::optional<KeyPress> RecordingFrontEnd::waitKey(std::optional<MonoTime> deadl
     return key;
 }
 
-void RecordingFrontEnd::recordFileOpening(std::string_view name) {
-    inner_.recordFileOpening(name);
+void RecordingFrontEnd::keepFirstOpening(std::string_view name) {
     if (filesSeen_.contains(name)) return;
     filesSeen_.emplace(name);
     if (const auto bytes = recordFileBytes(name)) writeLine_(fileLine(name, *bytes));
+}
+
+void RecordingFrontEnd::fileAction(FileAction action, std::string_view name,
+                                   const std::function<void()>& act) {
+    if (action == FileAction::Open) keepFirstOpening(name);
+    try {
+        inner_.fileAction(action, name, act);
+    } catch (const ConsoleError& error) {
+        // The replay gives the game this failure in place of the action.
+        writeLine_(failedLine(action, name, error.what()));
+        throw;
+    }
 }
 
 }  // namespace wex

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "core/front_end.h"
 #include "frontends/recording/recording_format.h"
@@ -10,7 +11,9 @@
 namespace wex {
 
 // The game went somewhere the recording did not: it waited where the recording has a key
-// already pressed. The message names the recording's line.
+// already pressed or a failed file action, it acted on another file than the recording's
+// failure names, or an action failed in the replay's scratch directory that did not fail in
+// the recorded game. The message names the recording's line.
 class RecordingMismatch : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -20,7 +23,8 @@ class RecordingMismatch : public std::runtime_error {
 // go to the front end. The game's clock is the recording's, so every pause ends as it did; the
 // front end waits out each recorded time divided by the speed, or not at all without one.
 // While it waits only Ctrl+C counts, and ends the replay. After the last key the replay ends as
-// an input that ran out does, with status 0.
+// an input that ran out does, with status 0. A record-file action that failed in the recorded
+// game fails the same way here, without touching any file.
 class ReplayFrontEnd : public FrontEnd {
   public:
     // speed: how many times as fast as recorded; nothing plays every key at once.
@@ -35,9 +39,16 @@ class ReplayFrontEnd : public FrontEnd {
     bool redirected() const override { return inner_.redirected(); }
     // keepFile stays the default that does nothing: a replay's saves live and die in its
     // scratch directory, and must not reach the player's lasting storage.
+    void fileAction(FileAction action, std::string_view name,
+                    const std::function<void()>& act) override;
 
   private:
     const RecordedEvent* nextEvent() const;
+    const RecordedFailure* nextFailure() const;
+    // The recorded failure in place of the action, which must be the one that failed.
+    [[noreturn]] void answerWith(const RecordedFailure& failure, FileAction action,
+                                 std::string_view name);
+    std::string whereNext() const;
     void waitOut(MonoTime recorded);
 
     FrontEnd& inner_;

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "hardening/scratch_mount.h"
 #include "program/game_keys.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -35,6 +36,14 @@ std::string textOf(const fs::path& path) {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::size_t countOf(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+        ++count;
+    }
+    return count;
 }
 
 std::size_t entriesIn(const fs::path& dir) {
@@ -110,6 +119,86 @@ TEST_F(Recordings, AGameThatBeganByLoadingASaveReplaysWhereTheSaveIsGone) {
     EXPECT_EQ(replayed.output, original.output);
     EXPECT_EQ(entriesIn(player), 0u);
     EXPECT_EQ(entriesIn(scratchRoot), 0u);
+}
+
+// The disk is full when the game saves: the replay shows "Disk full" and plays on as the game
+// did, though its own directory has room.
+TEST_F(Recordings, ASaveThatMetAFullDiskFailsTheSameWayInItsReplay) {
+    if (!testing::privateMountsPossible()) {
+        GTEST_SKIP() << "a full disk needs a small mount of our own, which only root may make";
+    }
+    const fs::path disk = dir.path() / "disk";
+    testing::ScratchMount mount(disk, "size=32k");
+    {
+        std::ofstream filler(disk / "FILLER", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+    }
+    const auto original = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nT\n\n8\nT\n\n"),
+                                       {"--dir", disk.string(), "--record", "full.rec"});
+    ASSERT_EQ(original.status, 0) << original.errors;
+    ASSERT_EQ(countOf(original.output, "\nDisk full\n"), 2u) << original.output;
+    EXPECT_EQ(countOf(textOf(dir.path() / "full.rec"), "\nfailed replace T.DAT Disk%20full\n"), 2u);
+    EXPECT_EQ(entriesIn(disk), 1u) << "nothing but the filler";
+
+    const auto replayed = replayIn(player, dir.path() / "full.rec");
+    EXPECT_EQ(replayed.status, 0);
+    EXPECT_EQ(replayed.errors, "");
+    EXPECT_EQ(replayed.output, original.output);
+    EXPECT_EQ(entriesIn(player), 0u);
+    EXPECT_EQ(entriesIn(scratchRoot), 0u);
+}
+
+struct NoPlainFile {
+    const char* what;
+    void (*layOut)(const fs::path& name);
+};
+
+// A save to load that is a directory, a FIFO or a link: the game stops with its fatal report,
+// and so does the replay, which has no such thing in its scratch directory.
+TEST_F(Recordings, ALoadOfANameThatIsNoPlainFileEndsTheSameWayInItsReplay) {
+    const std::vector<NoPlainFile> cases = {
+        {"a directory", [](const fs::path& name) { fs::create_directory(name); }},
+        {"a FIFO", [](const fs::path& name) { ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); }},
+        {"a link", [](const fs::path& name) { fs::create_symlink("ELSEWHERE.DAT", name); }},
+    };
+    for (const NoPlainFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path game = dir.path() / "game";
+        fs::create_directory(game);
+        c.layOut(game / "GRAN.DAT");
+        const auto original = runWithInput(WEXHOLLOW_PROGRAM, "\n\nL\nGRAN\n\n1\n",
+                                           {"--dir", game.string(), "--record", "load.rec"});
+        EXPECT_EQ(original.status, 1) << original.errors;
+        ASSERT_NE(original.output.find("Path/File access error in module"), std::string::npos)
+            << original.output;
+
+        const auto replayed = replayIn(player, dir.path() / "load.rec");
+        EXPECT_EQ(replayed.status, original.status);
+        EXPECT_EQ(replayed.errors, "");
+        EXPECT_EQ(replayed.output, original.output);
+        EXPECT_EQ(entriesIn(player), 0u);
+        EXPECT_EQ(entriesIn(scratchRoot), 0u);
+        fs::current_path(dir.path());
+        fs::remove_all(game);
+    }
+}
+
+// A recording of version 1 says nothing of failed file actions: it replays as it always did.
+TEST_F(Recordings, ARecordingOfVersionOneReplaysAsBefore) {
+    const auto original = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nT\ny\n"),
+                                       {"--record", "r", "--seed", "9"});
+    ASSERT_EQ(original.status, 0) << original.errors;
+    std::string recording = textOf(dir.path() / "r");
+    ASSERT_TRUE(recording.starts_with("wexhollow-recording 2\n"));
+    recording.replace(0, recording.find('\n'), "wexhollow-recording 1");
+    testing::writeFileBytes(dir.path() / "old.rec", recording);
+
+    const auto replayed = replayIn(player, dir.path() / "old.rec");
+    EXPECT_EQ(replayed.status, 0) << replayed.errors;
+    EXPECT_EQ(replayed.errors, "");
+    EXPECT_EQ(replayed.output, original.output);
 }
 
 // A recording that cannot be written stops; the game does not, and says so at its end.
@@ -335,7 +424,7 @@ TEST_F(Recordings, ALongRefusedRecordingCostsNoMoreMemoryThanAShortOne) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.errors, "wexhollow: " + longOne.string() +
                                   " line 5: '' is not a key, a wait without a key, a key typed "
-                                  "ahead or a file\n");
+                                  "ahead, a file or a failed file action\n");
     const long shortPeak = peakMemoryOfReplay(shortOne);
     const long longPeak = peakMemoryOfReplay(longOne);
     ASSERT_GT(shortPeak, 0);
@@ -366,10 +455,9 @@ TEST_F(Recordings, ADamagedOrNewerRecordingIsRefusedByItsLineBeforeAnythingIsPla
          },
          "line 7: 'NO' is not a key"},
         {"a newer version",
-         [](const std::string& r) {
-             return "wexhollow-recording 7" + r.substr(r.find('\n'));
-         },
-         "line 1: made by a newer recording format (version 7); this program reads version 1"},
+         [](const std::string& r) { return "wexhollow-recording 7" + r.substr(r.find('\n')); },
+         "line 1: made by a newer recording format (version 7); this program reads version 2 "
+         "and older"},
         {"no recording at all", [](const std::string&) { return std::string("T.DAT\n"); },
          "line 1: not a Wexhollow recording"},
     };

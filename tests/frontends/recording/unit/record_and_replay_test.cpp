@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,92 @@ TEST_F(RecordAndReplay, ARecordedGameKeepsItsFilesThroughTheFrontEndBeneath) {
     refuse = true;
     EXPECT_THROW(console.replaceRecords("T.DAT", values), ConsoleError);
     EXPECT_EQ(kept, 2);
+    // The refusal is a failed save, so the recording has it for the replay.
+    EXPECT_EQ(lines, failedLine(FileAction::Replace, "T.DAT", "Disk full"));
+}
+
+// The message a save as this name fails with; empty when it goes through.
+std::string saveRefusal(Console& console, std::string_view name) {
+    const float values[] = {1.5f};
+    try {
+        console.replaceRecords(name, values);
+        return "";
+    } catch (const ConsoleError& error) {
+        return error.what();
+    }
+}
+
+// A failure the recording holds is the replay's answer, in place of the action: no file is
+// made, and the game reads the recorded message.
+TEST_F(RecordAndReplay, ARecordedFailureIsTheReplaysAnswerAndTouchesNoFile) {
+    const Recording recording =
+        parseRecording(recordingHeader("test", 1) + "failed replace T.DAT Disk%20full\n" +
+                       "failed open U.DAT Path/File%20access%20error\n");
+    HeadlessFrontEnd screen;
+    ReplayFrontEnd replay(screen, recording, std::nullopt);
+    Console console(replay);
+    EXPECT_EQ(saveRefusal(console, "T.DAT"), "Disk full");
+    EXPECT_THROW(console.openRecordFile("U.DAT"), ProgramEnd) << "the fatal report";
+    EXPECT_NE(console.screen().text().find("Path/File access error in module"), std::string::npos);
+    EXPECT_EQ(testing::namesHere(), std::vector<std::string>{});
+}
+
+struct Mismatch {
+    const char* what;
+    std::string recorded;  // after the header
+    std::function<void(Console&, FrontEnd&)> play;
+    std::string message;
+};
+
+// The game went another way than the recorded one at a file action: the replay stops there.
+TEST_F(RecordAndReplay, AFileActionTheRecordingDoesNotHoldIsAMismatchNamingItsLine) {
+    const std::string diskFull = "failed replace T.DAT Disk%20full\n";
+    const std::string otherGame = "; the recording was made by another game";
+    const std::vector<Mismatch> cases = {
+        {"a save of another name", diskFull,
+         [](Console& console, FrontEnd&) { saveRefusal(console, "U.DAT"); },
+         "line 5: the game acts on another file than the one whose failure was recorded" +
+             otherGame},
+        {"another action on that name", diskFull,
+         [](Console& console, FrontEnd&) { console.openRecordFile("T.DAT"); },
+         "line 5: the game acts on another file than the one whose failure was recorded" +
+             otherGame},
+        {"a wait for a key", diskFull,
+         [](Console&, FrontEnd& replay) { replay.waitKey(std::nullopt); },
+         "line 5: a failed file action where the game waits for a key" + otherGame},
+        // The name cannot be used in any directory; the recorded game's save went through.
+        {"a failure in the scratch directory alone", "key 10 A\n",
+         [](Console& console, FrontEnd&) { saveRefusal(console, "A/B.DAT"); },
+         "line 5: the replay's scratch directory refused a file action the recorded game made "
+         "(Bad file name)"},
+        {"that failure after the last line", "",
+         [](Console& console, FrontEnd&) { saveRefusal(console, "A/B.DAT"); },
+         "after the last line: the replay's scratch directory refused a file action the "
+         "recorded game made (Bad file name)"},
+    };
+    for (const Mismatch& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Recording recording = parseRecording(recordingHeader("test", 1) + c.recorded);
+        HeadlessFrontEnd screen;
+        ReplayFrontEnd replay(screen, recording, std::nullopt);
+        Console console(replay);
+        try {
+            c.play(console, replay);
+            ADD_FAILURE() << "the replay went on";
+        } catch (const RecordingMismatch& mismatch) {
+            EXPECT_EQ(std::string(mismatch.what()), c.message);
+        }
+    }
+}
+
+// Version 1 recorded no failure: one in the replay is the game's to meet, as it always was.
+TEST_F(RecordAndReplay, InARecordingOfVersionOneAFailureIsTheGamesToMeet) {
+    const Recording recording =
+        parseRecording("wexhollow-recording 1\nprogram 1.0.0\nseed 1\nscreen 80x25\n");
+    HeadlessFrontEnd screen;
+    ReplayFrontEnd replay(screen, recording, std::nullopt);
+    Console console(replay);
+    EXPECT_EQ(saveRefusal(console, "A/B.DAT"), "Bad file name");
 }
 
 TEST(Replay, AKeyTypedAheadWhereTheGameWaitsIsAMismatchNamingItsLine) {

@@ -13,7 +13,7 @@ game_to_menu
 screen_text >"$WORK/original.screen"
 kill -KILL "$(program_pid)"
 wait_for_exit
-head -n 1 "$recording" | grep -qx "wexhollow-recording 1" || fail "no recording header"
+head -n 1 "$recording" | grep -qx "wexhollow-recording 2" || fail "no recording header"
 # The last key that reached the game, the one that ended the pause before the menu, is there.
 tail -n 1 "$recording" | grep -qx "key [0-9]* other" ||
     fail "the recording does not end with the last key: $(tail -n 1 "$recording")"
