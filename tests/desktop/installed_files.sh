@@ -20,7 +20,8 @@ for path in bin/wexhollow bin/wexhollow-window share/man/man6/wexhollow.6 \
     [ -s "$work/usr/$path" ] || fail "nothing installed at $path"
 done
 
-# Each PNG is as large as its directory says: the width and height stand in its header.
+# Each PNG is as large as its directory says and keeps its transparency: the width, the height
+# and the colour type (6, with alpha) stand in its header.
 for size in 16 24 32 48 64 128 256; do
     png=$share/icons/hicolor/${size}x${size}/apps/$app.png
     [ -s "$png" ] || fail "no ${size}x${size} icon"
@@ -28,6 +29,8 @@ for size in 16 24 32 48 64 128 256; do
     width=$(((w0 << 24) | (w1 << 16) | (w2 << 8) | w3))
     height=$(((h0 << 24) | (h1 << 16) | (h2 << 8) | h3))
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "the ${size}x${size} icon is ${width}x${height}"
+    colour_type=$(od -An -tu1 -j25 -N1 "$png" | tr -d ' ')
+    [ "$colour_type" = 6 ] || fail "the ${size}x${size} icon has no alpha (colour type $colour_type)"
 done
 
 # Both programs answer their options before they look for a terminal or a display.
