@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kMargin = 4;
 constexpr int kSamples = 4;  // per side of an icon pixel
-// The intro's dark red all but vanishes on a dark panel; its light red reads on both.
+// The intro's dark red all but vanishes on a dark panel; the palette's light red reads on a
+// dark panel and a light one.
 constexpr std::uint8_t kFigureColour = 12;
 // Thinner strokes than this, in icon pixels, fade into the ground.
 constexpr double kThinnestStroke = 1.75;
