@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
             const fs::path dir = root / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
             fs::create_directories(dir);
             fs::remove(dir / (name + ".png"));
-            wex::writeNewPng(wex::scaledIcon(picture, size), dir / (name + ".png"));
+            wex::writeNewPng(wex::pinwheelIcon(size), dir / (name + ".png"), wex::PngAlpha::Kept);
         }
         const fs::path scalable = root / "scalable" / "apps";
         fs::create_directories(scalable);

@@ -36,22 +36,22 @@ struct OptionEntry {
     bool plainStreamOnly;
     const char* valueName;
     const char* help;
+    const char* streamNote = "";  // added to the help of a program with the plain stream
 };
 
 constexpr std::array kOptions{
-    OptionEntry{"plain", false, kPlain, true, "",
-               "play as a plain text stream even on a terminal"},
+    OptionEntry{"plain", false, kPlain, true, "", "play as a plain text stream even on a terminal"},
     OptionEntry{"seed", true, kSeed, false, "N",
-               "start the random generator from N (0 to 16777215), not the clock"},
+                "start the random generator from N (0 to 16777215), not the clock"},
     OptionEntry{"dir", true, kDirectory, false, "DIR",
-               "keep the game's files (saves, the unlock file) in DIR"},
+                "keep the game's files (saves, the unlock file) in DIR"},
     OptionEntry{"user-dir", false, kUserDirectory, false, "",
-               "keep them in $XDG_DATA_HOME/wexhollow, made on first use"},
+                "keep them in $XDG_DATA_HOME/wexhollow, made on first use"},
     OptionEntry{"record", true, kRecord, false, "FILE", "write a recording of the game to FILE"},
     OptionEntry{"replay", true, kReplay, false, "FILE",
-               "play the recording in FILE back, then end"},
-    OptionEntry{"speed", true, kSpeed, false, "X",
-               "replay X times as fast (0.1 to 1000); the text stream replays at once"},
+                "play the recording in FILE back, then end"},
+    OptionEntry{"speed", true, kSpeed, false, "X", "replay X times as fast (0.1 to 1000)",
+                "; the text stream replays at once"},
     OptionEntry{"help", false, kHelp, false, "", "show this help and end"},
     OptionEntry{"version", false, kVersion, false, "", "show the version and end"},
 };
@@ -231,9 +231,11 @@ std::string usageText(const ProgramInfo& program) {
     std::string text = "Usage: " + std::string(program.name) + " [OPTION]...\n" +
                        "Keep a 99-year-old grandmother alive until her 100th birthday.\n\n";
     for (const OptionEntry& entry : kOptions) {
-        if (offered(program, entry)) text += optionColumn(entry) + entry.help + "\n";
+        if (!offered(program, entry)) continue;
+        text += optionColumn(entry) + entry.help;
+        text += std::string(program.hasPlainStream ? entry.streamNote : "") + "\n";
     }
-    text += "\nThe manual page tells the whole game: man 6 wexhollow\n";
+    text += "\nThe manual page tells the whole game: man 6 " + std::string(program.name) + "\n";
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/program_end.h"
+#include "desktop/pinwheel_icon.h"
 #include "frontends/pixels/psf_font.h"
 #include "frontends/window/console_fonts.h"
 #include "frontends/window/sdl_session.h"
@@ -12,6 +13,10 @@
 #include "launch/game_launch.h"
 
 namespace {
+
+// The size of the icon the window hands the desktop, which scales it for a switcher or a dock
+// that has not found the menu entry's own.
+constexpr int kWindowIconSize = 64;
 
 // A window that cannot open ends the program before the game starts, with one line saying why.
 wex::LaunchError cannotOpen(const std::exception& why) {
@@ -22,6 +27,7 @@ wex::LaunchError cannotOpen(const std::exception& why) {
 void openAndPlay(wex::GameLaunch& launch) {
     try {
         wex::WindowFrontEnd frontEnd(wex::loadScreenFonts());  // fonts first: no window flashes up
+        frontEnd.setIcon(wex::pinwheelIcon(kWindowIconSize));
         launch.play(frontEnd);
     } catch (const wex::FontUnavailable& error) {
         throw cannotOpen(error);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# cmake --install puts the programs, the manual page, the menu entries, the metainfo and the
-# icon at every size where desktops look, and the menu entries start the game with its files
-# in the user's data directory.
+# cmake --install puts the programs, the manual page (under both names), the menu entries, the
+# metainfo and the icon at every size where desktops look, and the menu entries start the game
+# with its files in the user's data directory.
 # Usage: installed_files.sh BUILD_DIR
 set -euo pipefail
 
@@ -14,13 +14,14 @@ cmake --install "$build" --prefix "$work/usr" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 share=$work/usr/share
 app=org.wexhollow.Wexhollow
-for path in bin/wexhollow bin/wexhollow-window share/man/man6/wexhollow.6 \
+for path in bin/wexhollow bin/wexhollow-window share/man/man6/wexhollow.6 share/man/man6/wexhollow-window.6 \
             share/applications/$app.desktop share/applications/$app.Terminal.desktop \
             share/metainfo/$app.metainfo.xml share/icons/hicolor/scalable/apps/$app.svg; do
     [ -s "$work/usr/$path" ] || fail "nothing installed at $path"
 done
 
-# Each PNG is as large as its directory says: the width and height stand in its header.
+# Each PNG is as large as its directory says and keeps its transparency: the width, the height
+# and the colour type (6, with alpha) stand in its header.
 for size in 16 24 32 48 64 128 256; do
     png=$share/icons/hicolor/${size}x${size}/apps/$app.png
     [ -s "$png" ] || fail "no ${size}x${size} icon"
@@ -28,12 +29,21 @@ for size in 16 24 32 48 64 128 256; do
     width=$(((w0 << 24) | (w1 << 16) | (w2 << 8) | w3))
     height=$(((h0 << 24) | (h1 << 16) | (h2 << 8) | h3))
     [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "the ${size}x${size} icon is ${width}x${height}"
+    colour_type=$(od -An -tu1 -j25 -N1 "$png" | tr -d ' ')
+    [ "$colour_type" = 6 ] || fail "the ${size}x${size} icon has no alpha (colour type $colour_type)"
 done
 
 # Both programs answer their options before they look for a terminal or a display.
 version=$(DISPLAY= WAYLAND_DISPLAY= "$work/usr/bin/wexhollow-window" --version) ||
     fail "wexhollow-window --version ended with $?"
 [[ $version == "wexhollow-window "[0-9]* ]] || fail "wexhollow-window --version says '$version'"
+
+# The manual page is found under both programs' names, its heading filled in by the build.
+[ "$(readlink "$share/man/man6/wexhollow-window.6")" = wexhollow.6 ] ||
+    fail "share/man/man6/wexhollow-window.6 is not a link to wexhollow.6"
+heading=$(head -1 "$share/man/man6/wexhollow.6")
+[[ $heading == *"\"Wexhollow ${version#wexhollow-window }\""* && $heading != *@* ]] ||
+    fail "the manual page's heading is '$heading'"
 status=0
 DISPLAY= WAYLAND_DISPLAY= "$work/usr/bin/wexhollow-window" --plain 2>"$work/err" || status=$?
 [ "$status" = 2 ] || fail "wexhollow-window --plain ended with $status"

@@ -77,14 +77,17 @@ bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesy
     return true;
 }
 
-void writeTo(FileHandle file, const RgbaImage& image, const std::filesystem::path& path) {
-    const std::vector<std::uint8_t> rgb = rgbBytes(image);
+void writeTo(FileHandle file, const RgbaImage& image, const std::filesystem::path& path,
+             PngAlpha alpha) {
+    const bool kept = alpha == PngAlpha::Kept;
+    const std::vector<std::uint8_t> rgb = kept ? std::vector<std::uint8_t>() : rgbBytes(image);
     PngImage png;
     png->width = static_cast<png_uint_32>(image.width());
     png->height = static_cast<png_uint_32>(image.height());
-    png->format = PNG_FORMAT_RGB;
+    png->format = kept ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     const bool written =
-        png_image_write_to_stdio(png.get(), file.get(), 0, rgb.data(), 0, nullptr) != 0;
+        png_image_write_to_stdio(png.get(), file.get(), 0, kept ? image.data() : rgb.data(), 0,
+                                 nullptr) != 0;
     const std::string message = written ? "" : png->message;
     const bool closed = std::fclose(file.release()) == 0;
     if (!written || !closed) {
@@ -96,10 +99,10 @@ void writeTo(FileHandle file, const RgbaImage& image, const std::filesystem::pat
 
 }  // namespace
 
-void writeNewPng(const RgbaImage& image, const std::filesystem::path& path) {
+void writeNewPng(const RgbaImage& image, const std::filesystem::path& path, PngAlpha alpha) {
     FileHandle file = createExclusive(path);
     if (!file) throw PngError(path.string() + ": " + std::strerror(errno));
-    writeTo(std::move(file), image, path);
+    writeTo(std::move(file), image, path, alpha);
 }
 
 RgbaImage readPng(const std::filesystem::path& path) {

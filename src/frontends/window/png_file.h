@@ -13,9 +13,13 @@ class PngError : public std::runtime_error {
     explicit PngError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A screenshot is opaque; an icon keeps its transparency.
+enum class PngAlpha { Dropped, Kept };
+
 // Writes the image as a new PNG file; throws PngError when the file exists or cannot be
 // written (a half-written file is removed).
-void writeNewPng(const RgbaImage& image, const std::filesystem::path& path);
+void writeNewPng(const RgbaImage& image, const std::filesystem::path& path,
+                 PngAlpha alpha = PngAlpha::Dropped);
 
 // Reads a PNG file of any colour type into RGBA pixels; throws PngError.
 RgbaImage readPng(const std::filesystem::path& path);

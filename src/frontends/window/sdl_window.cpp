@@ -101,6 +101,16 @@ void SdlWindow::setTitle(const std::string& title) {
     SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 
+void SdlWindow::setIcon(const RgbaImage& icon) {
+    // The surface only borrows the pixels; SDL copies them into the window's property.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.data()), icon.width(),
+                                           icon.height(), 32, icon.pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;  // a window without its icon still plays
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
 PixelSize SdlWindow::drawableSize() const {
     PixelSize size;
     SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);

@@ -31,6 +31,8 @@ class SdlWindow {
     // Leaving full screen gives the window the size it had before.
     void toggleFullScreen();
     void setTitle(const std::string& title);
+    // The picture a desktop shows for the window, transparency kept.
+    void setIcon(const RgbaImage& icon);
     // The window's size in real pixels, which a high-DPI screen makes larger than its size in
     // points.
     PixelSize drawableSize() const;

@@ -30,6 +30,7 @@ namespace wex {
 class WindowFrontEnd : public FrontEnd {
   public:
     explicit WindowFrontEnd(ScreenFonts fonts);
+    void setIcon(const RgbaImage& icon) { window_.setIcon(icon); }
 
     void show(const Screen& screen) override;
     std::optional<KeyPress> pollKey() override;

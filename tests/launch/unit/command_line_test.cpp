@@ -150,6 +150,17 @@ TEST(CommandLine, TheWindowProgramHasNoPlainStream) {
     EXPECT_EQ(usageText(kWindowProgram).find("--plain"), std::string::npos);
 }
 
+// Each program's help tells only what that program does, and names its own manual page.
+TEST(CommandLine, EachHelpTellsOnlyItsOwnProgram) {
+    const std::string terminal = usageText(kTerminalProgram);
+    const std::string window = usageText(kWindowProgram);
+    EXPECT_NE(terminal.find("text stream"), std::string::npos);
+    EXPECT_EQ(window.find("text stream"), std::string::npos) << window;
+    EXPECT_NE(window.find("replay X times as fast (0.1 to 1000)\n"), std::string::npos);
+    EXPECT_TRUE(terminal.ends_with("man 6 wexhollow\n"));
+    EXPECT_TRUE(window.ends_with("man 6 wexhollow-window\n"));
+}
+
 // getopt keeps its place between calls; a parse must not see the one before.
 TEST(CommandLine, EachParseStartsAfresh) {
     EXPECT_EQ(parse({"--seed"}).request, Request::Refused);
@@ -170,26 +181,32 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheBuild) {
               std::string("wexhollow-window ") + WEXHOLLOW_VERSION + "\n");
 }
 
-// The manual page writes a dash as "\-"; every option the help lists is there.
-TEST(CommandLine, TheManualPageListsEveryOption) {
+// The manual page writes a dash as "\-"; every option either program's help lists is there,
+// and the page is found under both programs' names.
+TEST(CommandLine, TheManualPageListsEveryOptionOfBothPrograms) {
     std::ifstream file(WEXHOLLOW_MANUAL_PAGE);
     ASSERT_TRUE(file) << WEXHOLLOW_MANUAL_PAGE;
-    std::stringstream page;
-    page << file.rdbuf();
-    const std::string help = usageText(kTerminalProgram);
-    int listed = 0;
-    for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at)) {
-        at += 2;
-        std::string written = "\\-\\-";
-        for (; at < help.size() && (std::islower(static_cast<unsigned char>(help[at])) ||
-                                    help[at] == '-');
-             ++at) {
-            written += help[at] == '-' ? std::string("\\-") : std::string(1, help[at]);
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string page = read.str();
+    EXPECT_NE(page.find("\n.SH NAME\nwexhollow, wexhollow\\-window \\- "), std::string::npos);
+    for (const ProgramInfo* program : {&kTerminalProgram, &kWindowProgram}) {
+        SCOPED_TRACE(program->name);
+        const std::string help = usageText(*program);
+        int listed = 0;
+        for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at)) {
+            at += 2;
+            std::string written = "\\-\\-";
+            for (; at < help.size() &&
+                   (std::islower(static_cast<unsigned char>(help[at])) || help[at] == '-');
+                 ++at) {
+                written += help[at] == '-' ? std::string("\\-") : std::string(1, help[at]);
+            }
+            EXPECT_NE(page.find(written), std::string::npos) << written;
+            ++listed;
         }
-        EXPECT_NE(page.str().find(written), std::string::npos) << written;
-        ++listed;
+        EXPECT_GE(listed, 8);
     }
-    EXPECT_GE(listed, 9);
 }
 
 }  // namespace
