@@ -90,6 +90,27 @@ TEST(SaveFaults, ADirectoryThatCannotBeWrittenKeepsTheOldSaveAndTheGame) {
     fs::permissions(place, fs::perms::owner_all, ignored);
 }
 
+// The directory cannot be opened to sync the rename, but the save is in place all the same.
+TEST(SaveFaults, ADirectoryThatMayBeWrittenButNotReadTakesTheSave) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads any directory; the ordinary user's run has it";
+    Sandbox sandbox;
+    const std::string old = saveBytes({9, 0, 0, 12}, "") + "tail of an older save";
+    writeFileBytes("OLD.DAT", old);
+    fs::permissions(sandbox.game(), fs::perms(0300));
+
+    GameRun run;
+    startPlayedGame(run);
+    const auto before = saveRecords(run.state);
+    EXPECT_TRUE(saveAs(run, {"old", "new"}).scriptRanOut());
+
+    EXPECT_EQ(run.count("Exit(y/n)?"), 2u) << run.transcript;
+    EXPECT_EQ(run.count("Permission denied"), 0u);
+    EXPECT_TRUE(fileBytes("OLD.DAT") == saveBytes(before, old));
+    EXPECT_TRUE(fileBytes("NEW.DAT") == saveBytes(before));
+    fs::permissions(sandbox.game(), fs::perms::owner_all);
+    EXPECT_EQ(namesHere(), (std::vector<std::string>{"NEW.DAT", "OLD.DAT"}));
+}
+
 TEST(SaveFaults, AFileThatCannotBeReplacedKeepsItsBytesAndTheGame) {
     Sandbox sandbox;
     const std::string old = saveBytes({8, 0, 0, 99}, "") + "kept byte for byte";
