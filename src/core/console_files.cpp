@@ -27,6 +27,7 @@ RecordFile& Console::openFile() {
 
 void Console::openRecordFile(std::string_view name) {
     file_.reset();
+    reportingFailures(*this, [&] { filesDirectory_.enterIfRemoved(); });
     frontEnd_.recordFileOpening(name);
     file_ = reportingFailures(*this, [&] { return std::make_unique<RecordFile>(name); });
 }
@@ -54,6 +55,7 @@ void Console::writeRecord(int record, std::string_view text) {
 }
 
 void Console::replaceRecords(std::string_view name, std::span<const float> values) {
+    filesDirectory_.enterIfRemoved();
     replaceNumberRecords(name, values);
     frontEnd_.keepFiles();
 }

@@ -14,6 +14,7 @@
 #include "hardening_run.h"
 #include "life/main_loop.h"
 #include "scratch_mount.h"
+#include "startup/save_file.h"
 
 namespace wex::testing {
 namespace {
@@ -109,6 +110,33 @@ TEST(SaveFaults, ADirectoryThatMayBeWrittenButNotReadTakesTheSave) {
     EXPECT_TRUE(fileBytes("NEW.DAT") == saveBytes(before));
     fs::permissions(sandbox.game(), fs::perms::owner_all);
     EXPECT_EQ(namesHere(), (std::vector<std::string>{"NEW.DAT", "OLD.DAT"}));
+}
+
+// The game's directory removed under the running game: the save says so, and once a directory
+// is made again under its path, saves and loads find it there.
+TEST(SaveFaults, ARemovedDirectoryIsNamedAndFoundAgainOnceMadeAgain) {
+    Sandbox sandbox;
+    const auto around = sandbox.around();
+    GameRun run;
+    startPlayedGame(run);
+    const auto before = saveRecords(run.state);
+    fs::remove(sandbox.game());
+    EXPECT_TRUE(saveAs(run, {"gone"}).scriptRanOut());
+    expectRefusedSaves(run, before, "Path not found", 1);
+
+    fs::create_directory(sandbox.game());
+    EXPECT_TRUE(saveAs(run, {"back"}).scriptRanOut());
+    EXPECT_EQ(run.count("Exit(y/n)?"), 1u) << run.transcript;
+    EXPECT_TRUE(fileBytes(sandbox.game() / "BACK.DAT") == saveBytes(before));
+
+    fs::remove_all(sandbox.game());
+    fs::create_directory(sandbox.game());
+    writeFileBytes(sandbox.game() / "LOAD.DAT", saveBytes({5, 0, 0, 321}));
+    EXPECT_EQ(run.run([&] { loadGame(run.state, run.console, "load"); }).kind,
+              RunEnd::Kind::Returned);
+    EXPECT_EQ(run.state.money, 321);
+    EXPECT_EQ(treeOf(sandbox.game()).size(), 1u);
+    EXPECT_EQ(sandbox.around(), around);
 }
 
 TEST(SaveFaults, AFileThatCannotBeReplacedKeepsItsBytesAndTheGame) {
