@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/directory_path.h"
 #include "core/front_end.h"
 #include "core/key_queue.h"
 #include "core/random_generator.h"
@@ -62,7 +63,9 @@ public:
     [[noreturn]] void endProgram();
     [[noreturn]] void fatalStop(std::string_view message);
 
-    // Record files: one open at a time. A failure is reported through fatalStop.
+    // Record files: one open at a time, in the directory that was current when the console
+    // started (found again by its path if it was removed). A failure is reported through
+    // fatalStop.
     void openRecordFile(std::string_view name);
     float readRecordNumber(int record);
     std::string readRecordText(int record);
@@ -103,6 +106,7 @@ private:
     KeyQueue keys_;
     RandomGenerator random_;
     std::unique_ptr<RecordFile> file_;
+    DirectoryPath filesDirectory_ = DirectoryPath::ofCurrent();
     std::optional<std::uint32_t> seed_;
 };
 

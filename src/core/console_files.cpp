@@ -24,7 +24,10 @@ void Console::reportingFailures(FileAction action, std::string_view name,
 
 void Console::openRecordFile(std::string_view name) {
     file_.reset();
-    reportingFailures(FileAction::Open, name, [&] { file_ = std::make_unique<RecordFile>(name); });
+    reportingFailures(FileAction::Open, name, [&] {
+        filesDirectory_.enterIfRemoved();
+        file_ = std::make_unique<RecordFile>(name);
+    });
 }
 
 float Console::readRecordNumber(int record) {
@@ -59,6 +62,7 @@ void Console::writeRecord(int record, std::string_view text) {
 
 void Console::replaceRecords(std::string_view name, std::span<const float> values) {
     frontEnd_.fileAction(FileAction::Replace, name, [&] {
+        filesDirectory_.enterIfRemoved();
         replaceNumberRecords(name, values);
         frontEnd_.keepFile(name);
     });

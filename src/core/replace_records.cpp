@@ -79,6 +79,12 @@ void flushOrThrow(const FileSystem& files, int fd) {
     if (files.flush(fd) != 0) throwFileError(errno);
 }
 
+// A directory that cannot be synced at all (EINVAL), or that may be written but not read, so
+// not opened to be synced (EACCES): the new file is in place all the same.
+bool isDirectoryUnsyncable(int error) {
+    return error == EINVAL || error == EACCES;
+}
+
 // An owner or group this process may not give away, or one its user namespace cannot name.
 bool isOwnershipRefused(int error) {
     return error == EPERM || error == EINVAL;
@@ -126,8 +132,7 @@ void replaceNumberRecords(std::string_view name, std::span<const float> values,
     if (existing) keepOwnerAndMode(files, temporary->fd(), existing->info);
     flushOrThrow(files, temporary->fd());
     temporary->renameOver(fileName);
-    // The new file is in place; a directory that cannot be synced at all (EINVAL) is no fault.
-    if (files.flushDirectory() != 0 && errno != EINVAL) throwFileError(errno);
+    if (files.flushDirectory() != 0 && !isDirectoryUnsyncable(errno)) throwFileError(errno);
 }
 
 void replaceNumberRecords(std::string_view name, std::span<const float> values) {

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "core/environment.h"
 
@@ -13,6 +15,38 @@ namespace wex {
 namespace {
 
 constexpr mode_t kPrivateDirectoryMode = 0700;
+
+bool isThere(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+std::string joinedPath(const std::vector<std::string>& parts) {
+    std::string path;
+    for (const std::string& part : parts) path += "/" + part;
+    return path.empty() ? "/" : path;
+}
+
+// The absolute path without its empty and "." parts, and without each "name/.." whose name is
+// not there yet: a directory made here has its own parent as "..", so it need not be made at
+// all. Past a name that is there (a link, perhaps) the system resolves ".." itself.
+std::string pathToMake(std::string_view path) {
+    std::vector<std::string> parts;
+    std::size_t partsThere = 0;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string part(path.substr(start, end - start));
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == ".." && parts.size() > partsThere) {
+            parts.pop_back();
+            continue;
+        }
+        parts.push_back(part);
+        if (parts.size() == partsThere + 1 && isThere(joinedPath(parts))) ++partsThere;
+    }
+    return joinedPath(parts);
+}
 
 // Every missing directory of the path, from the top down.
 int makeDirectories(const std::string& path) {
@@ -50,7 +84,7 @@ void enterGameDirectory(const ProgramInfo& program, const LaunchOptions& options
                                   ": --user-dir: neither XDG_DATA_HOME nor HOME names a directory",
                               kStatusUsage);
         }
-        path = *found;
+        path = pathToMake(*found);
         if (const int error = makeDirectories(path)) refuseDirectory(program, option, path, error);
     } else {
         return;

@@ -15,7 +15,8 @@ namespace wex {
 std::optional<std::string> userDataDirectory(std::string_view xdgDataHome, std::string_view home);
 
 // Makes the directory the game's files live in the current one: --dir's, or the user's
-// (made with its parents, private to the user, when missing). The game's names stay names
+// (made with the parents it passes through, private to the user, when missing; a name that a
+// ".." leaves again is never made). The game's names stay names
 // of files in that one directory. Without either option nothing changes. Throws LaunchError.
 void enterGameDirectory(const ProgramInfo& program, const LaunchOptions& options);
 

@@ -292,14 +292,15 @@ class UnsyncableDirectory : public FileSystem {
     int error_;
 };
 
-// Once the rename is done the new save is in place; a failed directory sync is still reported.
+// Once the rename is done the new save is in place; a failed directory sync is still reported,
+// but not one the directory cannot take (EINVAL) or one it may not be opened for (EACCES).
 TEST_F(ReplaceNumberRecordsTest, ADirectorySyncFailureIsReportedWithTheNewSaveInPlace) {
     const std::vector<float> values = saveValues();
     const std::string expected = writtenOneByOne(std::nullopt, values);
     struct {
         int error;
         const char* message;
-    } const cases[] = {{EIO, "Device I/O error"}, {EINVAL, ""}};
+    } const cases[] = {{EIO, "Device I/O error"}, {EINVAL, ""}, {EACCES, ""}};
     for (const auto& c : cases) {
         writeFileBytes("SAVE.DAT", "");
         const UnsyncableDirectory files(c.error);

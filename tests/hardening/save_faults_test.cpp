@@ -14,6 +14,7 @@
 #include "hardening_run.h"
 #include "life/main_loop.h"
 #include "scratch_mount.h"
+#include "startup/save_file.h"
 
 namespace wex::testing {
 namespace {
@@ -88,6 +89,54 @@ TEST(SaveFaults, ADirectoryThatCannotBeWrittenKeepsTheOldSaveAndTheGame) {
     fs::current_path(sandbox.game());
     std::error_code ignored;
     fs::permissions(place, fs::perms::owner_all, ignored);
+}
+
+// The directory cannot be opened to sync the rename, but the save is in place all the same.
+TEST(SaveFaults, ADirectoryThatMayBeWrittenButNotReadTakesTheSave) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads any directory; the ordinary user's run has it";
+    Sandbox sandbox;
+    const std::string old = saveBytes({9, 0, 0, 12}, "") + "tail of an older save";
+    writeFileBytes("OLD.DAT", old);
+    fs::permissions(sandbox.game(), fs::perms(0300));
+
+    GameRun run;
+    startPlayedGame(run);
+    const auto before = saveRecords(run.state);
+    EXPECT_TRUE(saveAs(run, {"old", "new"}).scriptRanOut());
+
+    EXPECT_EQ(run.count("Exit(y/n)?"), 2u) << run.transcript;
+    EXPECT_EQ(run.count("Permission denied"), 0u);
+    EXPECT_TRUE(fileBytes("OLD.DAT") == saveBytes(before, old));
+    EXPECT_TRUE(fileBytes("NEW.DAT") == saveBytes(before));
+    fs::permissions(sandbox.game(), fs::perms::owner_all);
+    EXPECT_EQ(namesHere(), (std::vector<std::string>{"NEW.DAT", "OLD.DAT"}));
+}
+
+// The game's directory removed under the running game: the save says so, and once a directory
+// is made again under its path, saves and loads find it there.
+TEST(SaveFaults, ARemovedDirectoryIsNamedAndFoundAgainOnceMadeAgain) {
+    Sandbox sandbox;
+    const auto around = sandbox.around();
+    GameRun run;
+    startPlayedGame(run);
+    const auto before = saveRecords(run.state);
+    fs::remove(sandbox.game());
+    EXPECT_TRUE(saveAs(run, {"gone"}).scriptRanOut());
+    expectRefusedSaves(run, before, "Path not found", 1);
+
+    fs::create_directory(sandbox.game());
+    EXPECT_TRUE(saveAs(run, {"back"}).scriptRanOut());
+    EXPECT_EQ(run.count("Exit(y/n)?"), 1u) << run.transcript;
+    EXPECT_TRUE(fileBytes(sandbox.game() / "BACK.DAT") == saveBytes(before));
+
+    fs::remove_all(sandbox.game());
+    fs::create_directory(sandbox.game());
+    writeFileBytes(sandbox.game() / "LOAD.DAT", saveBytes({5, 0, 0, 321}));
+    EXPECT_EQ(run.run([&] { loadGame(run.state, run.console, "load"); }).kind,
+              RunEnd::Kind::Returned);
+    EXPECT_EQ(run.state.money, 321);
+    EXPECT_EQ(treeOf(sandbox.game()).size(), 1u);
+    EXPECT_EQ(sandbox.around(), around);
 }
 
 TEST(SaveFaults, AFileThatCannotBeReplacedKeepsItsBytesAndTheGame) {

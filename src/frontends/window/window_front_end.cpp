@@ -171,6 +171,7 @@ void WindowFrontEnd::takeScreenshot() {
     RgbaImage shot;
     renderScreen(*shown_, fonts_, shot);
     try {
+        shotsDirectory_.enterIfRemoved();
         const auto path = saveScreenshot(shot, std::filesystem::current_path());
         window_.setTitle(std::string(kTitle) + " - " + path.filename().string());
         titleBack_ = now() + kShotTitleTime;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "core/directory_path.h"
 #include "core/front_end.h"
 #include "frontends/pixels/rgba_image.h"
 #include "frontends/pixels/screen_fonts.h"
@@ -66,6 +67,8 @@ class WindowFrontEnd : public FrontEnd {
     bool damaged_ = false;
     // When the title stops naming the last screenshot.
     std::optional<MonoTime> titleBack_;
+    // Shots go beside the game's files.
+    DirectoryPath shotsDirectory_ = DirectoryPath::ofCurrent();
 };
 
 }  // namespace wex

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "support/temp_dir.h"
 
@@ -61,6 +62,44 @@ TEST(GameDirectory, TheUserDirectoryIsMadePrivateAndEntered) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     enterGameDirectory(kTerminalProgram, options);  // made once, found again
     EXPECT_EQ(std::filesystem::current_path(), dataHome / "wexhollow");
+}
+
+// Every directory under the top (no link to one), as paths relative to it.
+std::set<std::string> directoriesUnder(const std::filesystem::path& top) {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+        if (entry.is_directory() && !entry.is_symlink())
+            found.insert(std::filesystem::relative(entry, top).string());
+    }
+    return found;
+}
+
+// A ".." after a name that is not there leaves it again, so that name is never made; after a
+// link the system's own reading of ".." holds.
+TEST(GameDirectory, TheUserDirectoryIsMadeWithOnlyTheDirectoriesItsPathUses) {
+    const struct {
+        const char* dataHome;
+        const char* entered;
+        std::set<std::string> made;
+    } cases[] = {
+        {"x/a/../b/", "x/b/wexhollow", {"x", "x/b", "x/b/wexhollow"}},
+        {"x/./a/c/../..//b", "x/b/wexhollow", {"x", "x/b", "x/b/wexhollow"}},
+        {"link/../b", "real/b/wexhollow", {"real/b", "real/b/wexhollow"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataHome);
+        testing::TempDir dir;
+        std::filesystem::create_directories(dir.path() / "real" / "deep");
+        std::filesystem::create_directory_symlink("real/deep", dir.path() / "link");
+        EnvironmentValue xdg("XDG_DATA_HOME", (dir.path() / c.dataHome).string());
+        LaunchOptions options;
+        options.userDirectory = true;
+        enterGameDirectory(kTerminalProgram, options);
+        EXPECT_EQ(std::filesystem::current_path(), dir.path() / c.entered);
+        std::set<std::string> made = c.made;
+        made.insert({"real", "real/deep"});
+        EXPECT_EQ(directoriesUnder(dir.path()), made);
+    }
 }
 
 TEST(GameDirectory, AMissingDirectoryIsRefusedByName) {

@@ -41,7 +41,9 @@ for type in tmux-256color linux; do
 done
 
 # The 100th birthday, from a game saved on its eve: the bed, the night, the credits. Enter
-# answers the night's prompts; once the credits roll, arrows cut their pauses short.
+# answers each of the night's prompts once the screen shows it (one typed ahead would answer
+# the next, and at last the credits' own); once the credits roll, arrows cut their pauses
+# short.
 cp "$repository/fuzz/corpus/record_file_fuzz/eve_of_the_birthday" "$WORK/EVE.DAT"
 start 80 30 "$game"
 load_game "eve"
@@ -51,9 +53,11 @@ send Enter
 wait_for_text "GO TO BED?"
 send_text "Y"
 send Enter
-credits_shown() { send Enter; sleep 0.2; shows "NOW FOR THE CREDITS..."; }
-wait_until "the birthday" credits_shown
-send Enter
+for prompt in "YOU JUST WOKE UP WITH YOUR DOG LICKING YOUR FACE..." \
+    "ANYWAY, TIME TO START A NEW DAY!" "NOW FOR THE CREDITS..."; do
+    wait_for_text "$prompt"
+    send Enter
+done
 deadline=$((SECONDS + ENDING_LIMIT_SECONDS))
 until [ -e "$WORK/status" ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for the end of the credits"

@@ -55,14 +55,15 @@ eventually() {
 }
 
 # Presses F12 and reads the new screenshot into screen.txt. A shot is renamed into place
-# whole, so its name appearing is enough.
+# whole, so its name appearing is enough. A command given (clock_moved_and) goes before each
+# look for the shot.
 read_screen() {
   local before=$shots
   xdotool key --window "$window" F12
   shots=$((shots + 1))
   local name
   name=$(printf 'wexhollow-%03d.png' "$shots")
-  eventually "screenshot $name" test -e "$name"
+  eventually "screenshot $name" "$@" test -e "$name"
   [ "$(ls wexhollow-*.png | wc -l)" -eq $((before + 1)) ] || fail "shot $shots is not a new file"
   "$reader" "$name" >screen.txt || fail "shot $name cannot be read"
 }
@@ -96,6 +97,13 @@ move_clock_on() {
   local minute
   minute=$(sed -E 's/.* 12:([0-9]+):00/\1/' clock.txt)
   printf '2026-06-01 12:%02d:00\n' $((10#$minute + 1)) >clock.txt
+}
+# Moves the clock on, then runs the command: a look that waits on the clock and cannot tell
+# when the game starts to wait on it (SDL's own waits for a window's change, see
+# window_on_a_desktop.sh) moves it at every try.
+clock_moved_and() {
+  move_clock_on
+  "$@"
 }
 
 # Row n of ink.txt.

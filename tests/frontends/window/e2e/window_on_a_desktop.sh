@@ -14,7 +14,11 @@ source "$(dirname "$(realpath "$0")")/window_harness.sh"
 window_size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 window_is() { [ "$(window_size)" = "$1" ]; }
 title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+# The window manager has said it runs; one that ended says why.
+window_manager_runs() {
+  kill -0 "$window_manager" 2>/dev/null || fail "the window manager ended: $(cat wm.log)"
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
+}
 
 # $1: "alone" or "managed". The checks run at a line input, which waits for good and which
 # neither F11, Alt+Enter nor F12 answers.
@@ -32,20 +36,23 @@ full_screen_and_back() {
   wait_for_window "$question"
   local windowed
   windowed=$(window_size)
-  # SDL settles the window's focus after a change by its clock, so the clock moves on after
-  # each toggle.
+  # Entering and leaving full screen, SDL waits a moment by the game's clock for a window
+  # manager to answer, and takes no other event meanwhile. The run cannot see when the game
+  # takes a key, and a clock moved just before that would stand still through the wait for
+  # good, so it moves at every look until the window or a screenshot shows the change done.
   send_keys F11
-  move_clock_on
   if [ "$1" = managed ]; then
-    eventually "the window filling the screen" window_is 1024x768
-    wait_for_window "$question"
+    eventually "the window filling the screen" clock_moved_and window_is 1024x768
+    eventually "\"$question\" in the full screen" clock_moved_and window_shows "$question" 12
   fi
   # Alone, nobody makes the window full screen; leaving it must still give the picture back.
   send_keys alt+Return
-  move_clock_on
-  eventually "the window at its old size ($windowed)" window_is "$windowed"
+  eventually "the window at its old size ($windowed)" clock_moved_and window_is "$windowed"
+  # Alone the size never changed, so only a shot, taken after both keys, shows them taken.
+  read_screen clock_moved_and
   wait_for_window "$question"
 
+  # From here the clock stands still until the title is checked.
   read_screen
   title_is "Wexhollow - $(printf 'wexhollow-%03d.png' "$shots")" || fail "the title does not name the shot"
   move_clock_on
@@ -56,7 +63,8 @@ full_screen_and_back() {
 }
 
 full_screen_and_back alone
-evilwm -fn fixed >/dev/null 2>&1 &
+evilwm -fn fixed >wm.log 2>&1 &
+window_manager=$!
 eventually "the window manager" window_manager_runs
 full_screen_and_back managed
 
