@@ -127,6 +127,13 @@ void ScreenPainter::paintTooSmall(TerminalSize needed, TerminalSize actual) {
 
 void ScreenPainter::putCell(int row, int column, const TerminalCell& cell) {
     attr_t attributes = A_NORMAL;
+    wchar_t glyph = static_cast<wchar_t>(cell.glyph);
+    if (cell.lineDrawing) {
+        // curses knows the terminal's line-drawing set, and an ASCII stand-in where it has none.
+        const chtype drawn = NCURSES_ACS(static_cast<unsigned char>(cell.glyph));
+        glyph = static_cast<wchar_t>(drawn & A_CHARTEXT);
+        attributes |= drawn & A_ATTRIBUTES;
+    }
     int pair = 0;
     if (depth_ == ColourDepth::None) {
         if (cell.foreground >= 8) attributes |= A_BOLD;
@@ -135,7 +142,7 @@ void ScreenPainter::putCell(int row, int column, const TerminalCell& cell) {
         if (foreground.bold) attributes |= A_BOLD;
         pair = pairFor(foreground.number, backgrounds_[cell.background & 0x0F]);
     }
-    const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+    const wchar_t text[2] = {glyph, L'\0'};
     cchar_t character{};
     setcchar(&character, text, attributes, 0, &pair);
     mvwadd_wch(stdscr, row, column, &character);

@@ -28,7 +28,7 @@ TerminalFrontEnd::~TerminalFrontEnd() {
 void TerminalFrontEnd::show(const Screen& screen) {
     shown_ = &screen;
     if (painted_ && paintedRevision_ == screen.revision()) return;
-    closingText_ = closingText(screen);
+    closingText_ = closingText(screen, session_.style());
     repaint();
 }
 
