@@ -38,7 +38,7 @@ void TerminalFrontEnd::repaint() {
         painter_.paintTooSmall(terminalSizeFor(shown_->mode()), TerminalSize{COLS, LINES});
         painted_ = false;  // the screen itself is still to be shown
     } else {
-        painter_.paint(*shown_);
+        painter_.paint(*shown_, TerminalSize{COLS, LINES});
         paintedRevision_ = shown_->revision();
         painted_ = true;
     }

@@ -89,6 +89,24 @@ TEST(StartMessages, SayWhatIsWrongAndWhatToSet) {
     }
 }
 
+TEST(ScreenOrigin, TheScreenStandsInTheMiddleOfALargerTerminal) {
+    struct Case {
+        const char* what;
+        TerminalSize terminal;
+        ScreenOrigin origin;
+    };
+    const Case cases[] = {
+        {"larger both ways", {120, 40}, {5, 20}},
+        {"a little larger", {100, 34}, {2, 10}},
+        {"the screen's own size", {80, 30}, {0, 0}},
+        {"room for the title and the start screen: they stay at the top", {80, 25}, {0, 0}},
+        {"the odd column and row stay on the right and below", {81, 31}, {0, 0}},
+        {"three more each way", {83, 33}, {1, 1}},
+        {"too small: nothing is painted, but never off the terminal", {70, 20}, {0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(screenOrigin(c.terminal), c.origin) << c.what;
+}
+
 TEST(TerminalSize, EachModeNeedsItsGrid) {
     struct Case {
         ScreenMode mode;
