@@ -26,11 +26,10 @@ void openAndPlay(wex::GameLaunch& launch, bool plain) {
         try {
             terminal = wex::openTerminalFrontEnd();
         } catch (const wex::TerminalUnavailable& error) {
-            std::string message = std::string("wexhollow: ") + error.what();
-            if (error.cause() == wex::TerminalUnavailable::Cause::TerminalType) {
-                message += ", or play it as a text stream with --plain";
-            }
-            throw wex::LaunchError(message, wex::kStatusFatal);
+            // The plain text stream needs no cursor.
+            throw wex::LaunchError(std::string("wexhollow: ") + error.what() +
+                                       ", or play it as a text stream with --plain",
+                                   wex::kStatusFatal);
         }
         launch.play(*terminal);
         return;

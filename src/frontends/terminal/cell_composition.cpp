@@ -1,9 +1,11 @@
 #include "frontends/terminal/cell_composition.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "core/cp437.h"
+#include "frontends/terminal/ascii_glyphs.h"
 #include "frontends/terminal/palette.h"
 
 namespace wex {
@@ -68,8 +70,41 @@ bool allDark(const Screen& screen, int left, int top, int width, int height) {
     return lit == 0;
 }
 
+// The braille dots of a rectangle that have a lit pixel, as the bits of the braille pattern;
+// the tally counts their colours.
+int litDots(PixelTally& tally, int left, int top, int width, int height) {
+    int dots = 0;
+    for (int dotColumn = 0; dotColumn < 2; ++dotColumn) {
+        const int x0 = left + dotColumn * width / 2;
+        const int x1 = left + (dotColumn + 1) * width / 2;
+        for (int dotRow = 0; dotRow < 4; ++dotRow) {
+            const int y0 = top + dotRow * height / 4;
+            const int y1 = top + (dotRow + 1) * height / 4;
+            if (tally.add(x0, y0, x1 - x0, y1 - y0)) dots |= 1 << kBrailleBits[dotColumn][dotRow];
+        }
+    }
+    return dots;
+}
+
+// A printed glyph as the terminal's character set can show it.
+TerminalCell glyphCell(std::uint8_t byte, std::uint8_t colour, GraphicsStyle style) {
+    if (style != GraphicsStyle::Ascii) return TerminalCell{cp437ToUnicode(byte), colour, 0};
+    const AsciiGlyph glyph = asciiGlyph(byte);
+    if (glyph.lineDrawing != '\0') {
+        return TerminalCell{static_cast<char32_t>(glyph.lineDrawing), colour, 0, true};
+    }
+    return TerminalCell{static_cast<char32_t>(glyph.ascii), colour, 0};
+}
+
 bool isBlank(std::uint8_t byte) {
     return byte == 0x00 || byte == ' ' || byte == 0xFF;
+}
+
+TerminalCell pixelCell(const Screen& screen, int left, int top, int width, int height,
+                       GraphicsStyle style) {
+    if (style == GraphicsStyle::Braille) return brailleCell(screen, left, top, width, height);
+    if (style == GraphicsStyle::HalfBlock) return halfBlockCell(screen, left, top, width, height);
+    return coverageCell(screen, left, top, width, height);
 }
 
 }  // namespace
@@ -84,16 +119,7 @@ int terminalColumnsFor(ScreenMode mode) {
 
 TerminalCell brailleCell(const Screen& screen, int left, int top, int width, int height) {
     PixelTally tally(screen, screen.mode());
-    int dots = 0;
-    for (int dotColumn = 0; dotColumn < 2; ++dotColumn) {
-        const int x0 = left + dotColumn * width / 2;
-        const int x1 = left + (dotColumn + 1) * width / 2;
-        for (int dotRow = 0; dotRow < 4; ++dotRow) {
-            const int y0 = top + dotRow * height / 4;
-            const int y1 = top + (dotRow + 1) * height / 4;
-            if (tally.add(x0, y0, x1 - x0, y1 - y0)) dots |= 1 << kBrailleBits[dotColumn][dotRow];
-        }
-    }
+    const int dots = litDots(tally, left, top, width, height);
     if (dots == 0) return TerminalCell{U' ', 7, 0};
     return TerminalCell{kBrailleBlank + static_cast<char32_t>(dots), tally.commonest(), 0};
 }
@@ -112,6 +138,13 @@ TerminalCell halfBlockCell(const Screen& screen, int left, int top, int width, i
     return TerminalCell{kUpperHalf, up, down};
 }
 
+TerminalCell coverageCell(const Screen& screen, int left, int top, int width, int height) {
+    PixelTally tally(screen, screen.mode());
+    const int dots = std::popcount(static_cast<unsigned>(litDots(tally, left, top, width, height)));
+    if (dots == 0) return TerminalCell{U' ', 7, 0};
+    return TerminalCell{static_cast<char32_t>(coverageGlyph(dots)), tally.commonest(), 0};
+}
+
 TerminalCell composeCell(const Screen& screen, int row, int column, GraphicsStyle style) {
     const int perCell = terminalColumnsPerCell(screen.mode());
     const int gridColumn = column / perCell;
@@ -121,7 +154,7 @@ TerminalCell composeCell(const Screen& screen, int row, int column, GraphicsStyl
     if (!isBlank(cell.byte)) {
         // A wide cell shows its character in the left half and a blank in the right.
         if (column % perCell != 0) return blank;
-        return TerminalCell{cp437ToUnicode(cell.byte), blank.foreground, 0};
+        return glyphCell(cell.byte, blank.foreground, style);
     }
     const ModeInfo& info = screen.info();
     if (!info.hasGraphics()) return blank;
@@ -130,9 +163,7 @@ TerminalCell composeCell(const Screen& screen, int row, int column, GraphicsStyl
     const int left = gridColumn * info.cellWidth() + (column % perCell) * width;
     const int top = row * height;
     if (allDark(screen, left, top, width, height)) return blank;
-    const TerminalCell drawn = style == GraphicsStyle::Braille
-                                   ? brailleCell(screen, left, top, width, height)
-                                   : halfBlockCell(screen, left, top, width, height);
+    const TerminalCell drawn = pixelCell(screen, left, top, width, height, style);
     return drawn.glyph == U' ' ? blank : drawn;
 }
 

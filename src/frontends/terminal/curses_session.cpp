@@ -3,7 +3,6 @@
 #include <langinfo.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,14 +19,6 @@ namespace {
 
 constexpr int kEscapeDelayMilliseconds = 25;
 
-void requireUtf8Locale() {
-    const std::string_view codeset = nl_langinfo(CODESET);
-    if (codeset == "UTF-8") return;
-    const char* name = std::setlocale(LC_CTYPE, nullptr);
-    throw TerminalUnavailable(localeNotUtf8Message(name ? name : "C", codeset),
-                              TerminalUnavailable::Cause::Locale);
-}
-
 SCREEN* openTerminal() {
     const std::string_view term = environmentValue("TERM");
     if (const auto direct = directColourType(term, environmentValue("COLORTERM"))) {
@@ -36,8 +27,7 @@ SCREEN* openTerminal() {
         }
     }
     auto refuse = [term](TerminalTypeFit fit) {
-        return TerminalUnavailable(unusableTerminalMessage(term, fit),
-                                   TerminalUnavailable::Cause::TerminalType);
+        return TerminalUnavailable(unusableTerminalMessage(term, fit));
     };
     const TerminalTypeFit fit = term.empty() ? TerminalTypeFit::Unknown : lookUpTerminalType(nullptr);
     if (fit != TerminalTypeFit::Usable) throw refuse(fit);
@@ -99,7 +89,6 @@ void CursesSession::ScreenRelease::operator()(SCREEN* screen) const {
 
 CursesSession::CursesSession(CrashReset& crashReset)
     : crashReset_(crashReset), inputFd_(fileno(stdin)) {
-    requireUtf8Locale();
     tcgetattr(inputFd_, &shellModes_);
     screen_.reset(openTerminal());
     raw();
@@ -115,7 +104,7 @@ CursesSession::CursesSession(CrashReset& crashReset)
     if (environmentValue("ESCDELAY").empty()) set_escdelay(kEscapeDelayMilliseconds);
     if (has_colors() && start_color() == OK) depth_ = colourDepthFor(COLORS);
     curs_set(0);
-    style_ = graphicsStyleFor(environmentValue("TERM"));
+    style_ = graphicsStyleFor(environmentValue("TERM"), nl_langinfo(CODESET));
     alternateScreen_ = !capability("smcup").empty() && !capability("rmcup").empty();
     armCrashReset();
 }

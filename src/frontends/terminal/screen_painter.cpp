@@ -15,6 +15,12 @@ TerminalSize terminalSizeFor(ScreenMode mode) {
     return TerminalSize{terminalColumnsFor(mode), modeInfo(mode).rows};
 }
 
+ScreenOrigin screenOrigin(TerminalSize terminal) {
+    const TerminalSize needed = terminalSizeFor(ScreenMode::Mode12);
+    return ScreenOrigin{std::max(terminal.rows - needed.rows, 0) / 2,
+                        std::max(terminal.columns - needed.columns, 0) / 2};
+}
+
 std::string tooSmallMessage(TerminalSize needed, TerminalSize actual) {
     return "Wexhollow needs a terminal of " + std::to_string(needed.columns) + " x " +
            std::to_string(needed.rows) + " characters; this one is " +
@@ -64,12 +70,14 @@ ScreenPainter::ScreenPainter(ColourDepth depth, GraphicsStyle style)
     }
 }
 
-void ScreenPainter::paint(const Screen& screen) {
+void ScreenPainter::paint(const Screen& screen, TerminalSize terminal) {
     const int columns = screen.columns();
-    const bool whole = paintedMode_ != screen.mode();
+    const ScreenOrigin origin = screenOrigin(terminal);
+    const bool whole = paintedMode_ != screen.mode() || origin != origin_;
     if (whole) {
         werase(stdscr);
         paintedMode_ = screen.mode();
+        origin_ = origin;
         const auto cells = static_cast<std::size_t>(screen.rows() * columns);
         paintedCells_.assign(cells, Cell{});
         // A look no composed cell has: every cell is sent again.
@@ -92,7 +100,7 @@ void ScreenPainter::paint(const Screen& screen) {
         const int perCell = terminalColumnsPerCell(screen.mode());
         // Past the end of a row the cursor waits on the row's last cell.
         const int column = std::min(screen.cursorColumn(), screen.columns()) - 1;
-        wmove(stdscr, screen.cursorRow() - 1, column * perCell);
+        wmove(stdscr, origin_.row + screen.cursorRow() - 1, origin_.column + column * perCell);
         curs_set(1);
     } else {
         curs_set(0);
@@ -127,6 +135,13 @@ void ScreenPainter::paintTooSmall(TerminalSize needed, TerminalSize actual) {
 
 void ScreenPainter::putCell(int row, int column, const TerminalCell& cell) {
     attr_t attributes = A_NORMAL;
+    wchar_t glyph = static_cast<wchar_t>(cell.glyph);
+    if (cell.lineDrawing) {
+        // curses knows the terminal's line-drawing set, and an ASCII stand-in where it has none.
+        const chtype drawn = NCURSES_ACS(static_cast<unsigned char>(cell.glyph));
+        glyph = static_cast<wchar_t>(drawn & A_CHARTEXT);
+        attributes |= drawn & A_ATTRIBUTES;
+    }
     int pair = 0;
     if (depth_ == ColourDepth::None) {
         if (cell.foreground >= 8) attributes |= A_BOLD;
@@ -135,10 +150,10 @@ void ScreenPainter::putCell(int row, int column, const TerminalCell& cell) {
         if (foreground.bold) attributes |= A_BOLD;
         pair = pairFor(foreground.number, backgrounds_[cell.background & 0x0F]);
     }
-    const wchar_t text[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+    const wchar_t text[2] = {glyph, L'\0'};
     cchar_t character{};
     setcchar(&character, text, attributes, 0, &pair);
-    mvwadd_wch(stdscr, row, column, &character);
+    mvwadd_wch(stdscr, origin_.row + row, origin_.column + column, &character);
 }
 
 // Pairs are made as colours are first used: a screen needs a few dozen at most.

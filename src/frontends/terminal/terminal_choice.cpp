@@ -9,7 +9,8 @@ std::optional<std::string> directColourType(std::string_view term, std::string_v
     return std::string(family) + "-direct";
 }
 
-GraphicsStyle graphicsStyleFor(std::string_view term) {
+GraphicsStyle graphicsStyleFor(std::string_view term, std::string_view codeset) {
+    if (codeset != "UTF-8") return GraphicsStyle::Ascii;
     return term.starts_with("linux") ? GraphicsStyle::HalfBlock : GraphicsStyle::Braille;
 }
 
@@ -22,11 +23,6 @@ std::string unusableTerminalMessage(std::string_view term, TerminalTypeFit fit) 
                example;
     }
     return "unknown terminal type " + type + "; set TERM to a type this machine knows" + example;
-}
-
-std::string localeNotUtf8Message(std::string_view localeName, std::string_view codeset) {
-    return "the locale \"" + std::string(localeName) + "\" uses " + std::string(codeset) +
-           ", not UTF-8; set a UTF-8 locale, for example LC_ALL=C.UTF-8";
 }
 
 }  // namespace wex

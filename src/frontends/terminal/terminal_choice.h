@@ -15,13 +15,12 @@ namespace wex {
 // when COLORTERM says the terminal takes 24-bit colours and TERM is not already such a type.
 std::optional<std::string> directColourType(std::string_view term, std::string_view colorTerm);
 
-// The Linux console's fonts have no braille; every other terminal gets the finer dots.
-GraphicsStyle graphicsStyleFor(std::string_view term);
+// The Linux console's fonts have no braille; every other terminal gets the finer dots. A
+// locale whose character set (its codeset) is not UTF-8 gets ASCII alone.
+GraphicsStyle graphicsStyleFor(std::string_view term, std::string_view codeset);
 
 // One line saying why the terminal cannot be used: TERM missing, naming a type this machine
 // does not know, or one that cannot place the cursor.
 std::string unusableTerminalMessage(std::string_view term, TerminalTypeFit fit);
-// One line saying which locale to set when the character set is not UTF-8.
-std::string localeNotUtf8Message(std::string_view localeName, std::string_view codeset);
 
 }  // namespace wex

@@ -28,7 +28,7 @@ TerminalFrontEnd::~TerminalFrontEnd() {
 void TerminalFrontEnd::show(const Screen& screen) {
     shown_ = &screen;
     if (painted_ && paintedRevision_ == screen.revision()) return;
-    closingText_ = closingText(screen);
+    closingText_ = closingText(screen, session_.style());
     repaint();
 }
 
@@ -38,7 +38,7 @@ void TerminalFrontEnd::repaint() {
         painter_.paintTooSmall(terminalSizeFor(shown_->mode()), TerminalSize{COLS, LINES});
         painted_ = false;  // the screen itself is still to be shown
     } else {
-        painter_.paint(*shown_);
+        painter_.paint(*shown_, TerminalSize{COLS, LINES});
         paintedRevision_ = shown_->revision();
         painted_ = true;
     }

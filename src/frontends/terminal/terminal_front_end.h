@@ -13,7 +13,7 @@
 namespace wex {
 
 // The game in the terminal it was started from, drawn with ncursesw. Throws
-// TerminalUnavailable when the terminal's type is unknown or the locale is not UTF-8.
+// TerminalUnavailable when the terminal's type is unknown or cannot place the cursor.
 //
 // Every wait blocks in the kernel until a key, the deadline or a signal. The termination
 // signals arrive only there: one, or a hang-up, ends the program by throwing ProgramEnd, so

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The last screen stays readable once the program has ended: the terminal's normal screen
-# gets the final screen's text (without the blank rows below it), after the 100th birthday
-# and after a fatal report. A terminal type without a screen of its own (the Linux console's)
-# keeps the game's screen as it was, and gets no second copy.
+# gets the final screen's text (without the blank rows below it) in its own columns, after the
+# 100th birthday and after a fatal report. A terminal type without a screen of its own (the
+# Linux console's) keeps the game's screen as it was, and gets no second copy.
 # Usage: game_last_screen.sh WEXHOLLOW
 source "$(dirname "$0")/tmux_harness.sh"
 source "$(dirname "$0")/steps_game.sh"
@@ -25,18 +25,20 @@ load_game() {
     send Enter
 }
 
-# A fatal report, with each type: the report and the answer that caused it stay, once.
-for type in tmux-256color linux; do
-    start 80 30 env TERM="$type" "$game"
+# A fatal report, with each type: the report and the answer that caused it stay, once, in the
+# columns they had on the game's screen, even where that screen stood centred.
+for run in "tmux-256color 80 30" "linux 80 30" "tmux-256color 120 40"; do
+    read -r type columns rows <<<"$run"
+    start "$columns" "$rows" env TERM="$type" "$game"
     load_game "../x"
     wait_for_text "Hit any key to return to system"
     send Right
     wait_for_exit
-    expect_normal_screen "$type"
+    expect_normal_screen "$run"
     [ "$(count_of "What file do you want to open? ../x")" = 1 ] ||
-        fail "$type: the answer is not on the screen once"
+        fail "$run: the answer is not on the screen once"
     report=$(screen_text | grep -c "^Bad file name in module .* at address " || true)
-    [ "$report" = 1 ] || fail "$type: the fatal report is on the screen $report times"
+    [ "$report" = 1 ] || fail "$run: the fatal report is on the screen $report times"
     tmux_ kill-server
 done
 

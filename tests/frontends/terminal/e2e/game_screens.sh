@@ -50,14 +50,7 @@ for i in "${!menu[@]}"; do expect_line $((i + 1)) "${menu[$i]}"; done
 expect_colour "1. GRANNY'S STATUS" "$white"
 expect_colour "8. SAVE GAME" "$white"
 
-send_text "7"
-send Enter
-wait_for_text "WHERE TO:"
-send_text "4"
-send Enter
-wait_for_text "A ZERO WILL TAKE ITS PLACE"
-send Enter
-wait_for_text "THE NEXT NUMBER IS.."
+game_menu_to_bingo_card
 expect_line 1 "   B   I   N   G   O"
 expect_line 2 "┌──────────────────────╖"
 for row in 3 4 5 6 7; do

@@ -9,6 +9,11 @@ game_to_load_or_new() {
     wait_for_text "Game graphics and other enhancements by:"
     send Right
     wait_for_no_text "Game graphics and other enhancements by:"
+    game_title_to_load_or_new
+}
+
+# From the title, or the number prompt after it, to the load-or-new question.
+game_title_to_load_or_new() {
     send Enter
     wait_for_text "old, and have fun!"
     send Enter
@@ -18,6 +23,11 @@ game_to_load_or_new() {
 # A new game for ANN, up to the main menu's question.
 game_to_menu() {
     game_to_load_or_new
+    game_new_to_menu
+}
+
+# From the load-or-new question: a new game for ANN, up to the main menu's question.
+game_new_to_menu() {
     send_text "N"
     send Enter
     wait_for_text "Alright, whats your name?"
@@ -26,6 +36,18 @@ game_to_menu() {
     wait_for_text "And win you play bingo, you get addicted!"
     send Right
     wait_for_text "WHAT DO YOU WANT TO DO?"
+}
+
+# From the main menu's question to the first number called at the bingo hall.
+game_menu_to_bingo_card() {
+    send_text "7"
+    send Enter
+    wait_for_text "WHERE TO:"
+    send_text "4"
+    send Enter
+    wait_for_text "A ZERO WILL TAKE ITS PLACE"
+    send Enter
+    wait_for_text "THE NEXT NUMBER IS.."
 }
 
 # The text stream from the title to the name prompt. The intro's pause runs out by itself (a

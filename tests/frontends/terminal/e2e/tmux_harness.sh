@@ -49,6 +49,9 @@ start() {
 
 screen_text() { tmux_ capture-pane -p; }
 screen_with_colours() { tmux_ capture-pane -p -e; }
+# The screen with the cells in the terminal's line-drawing set as the lines they show; the
+# plain capture has their letters ('lqqk').
+screen_drawn() { screen_with_colours | perl "$harness_dir/line_drawing.pl"; }
 screen_line() { screen_text | sed -n "${1}p"; }
 line_is() { [ "$(screen_line "$1")" = "$2" ]; }
 send() { tmux_ send-keys "$@"; }

@@ -95,6 +95,38 @@ TEST(CellComposition, PrintedTextShowsOverGraphics) {
     }
 }
 
+// Without UTF-8: boxes in the terminal's line-drawing set, other glyphs as ASCII, and pixels
+// by how many of the cell's eight braille dots they light.
+TEST(AsciiComposition, GlyphsBecomeLinesOrAsciiAndPixelsTheirCoverage) {
+    struct Case {
+        const char* what;
+        std::vector<Pixel> pixels;
+        std::uint8_t byte;
+        TerminalCell expected;
+    };
+    const Case cases[] = {
+        {"a corner", {}, 0xC9, {U'l', 15, 0, true}},
+        {"a double line", {}, 0xCD, {U'q', 15, 0, true}},
+        {"a letter", {}, 'A', {U'A', 15, 0}},
+        {"an accented letter", {}, 0x82, {U'e', 15, 0}},
+        {"a face", {}, 0x01, {U'o', 15, 0}},
+        {"text over pixels", {{1, 1, 4}}, 'A', {U'A', 15, 0}},
+        {"no pixel: the blank keeps the text colour", {}, ' ', {U' ', 15, 0}},
+        {"one dot", {{0, 0, 4}}, ' ', {U'.', 4, 0}},
+        {"a thin diagonal", {{0, 0, 4}, {2, 4, 4}, {5, 8, 4}, {7, 12, 4}}, ' ', {U':', 4, 0}},
+        {"every dot",
+         {{0, 0, 2}, {4, 0, 2}, {0, 4, 2}, {4, 4, 2}, {0, 8, 2}, {4, 8, 2}, {0, 12, 2}, {4, 12, 2}},
+         ' ',
+         {U'#', 2, 0}},
+    };
+    for (const auto& c : cases) {
+        Screen screen = screenIn(ScreenMode::Mode12);
+        screen.setCell(1, 1, Cell{c.byte, 15});
+        for (const Pixel& p : c.pixels) screen.setPixel(p.x, p.y, p.colour);
+        EXPECT_EQ(composeCell(screen, 0, 0, GraphicsStyle::Ascii), c.expected) << c.what;
+    }
+}
+
 TEST(CellComposition, ModeOneCellsAreTwoColumnsWide) {
     Screen screen = screenIn(ScreenMode::Mode1);
     screen.setCell(10, 12, Cell{'!', 3});

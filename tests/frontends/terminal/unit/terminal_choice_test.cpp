@@ -32,11 +32,25 @@ TEST(DirectColourType, OnlyWhenColortermAsksForIt) {
     }
 }
 
-TEST(GraphicsStyle, BrailleButOnTheLinuxConsole) {
-    EXPECT_EQ(graphicsStyleFor("xterm-256color"), GraphicsStyle::Braille);
-    EXPECT_EQ(graphicsStyleFor("tmux-256color"), GraphicsStyle::Braille);
-    EXPECT_EQ(graphicsStyleFor("linux"), GraphicsStyle::HalfBlock);
-    EXPECT_EQ(graphicsStyleFor("linux-16color"), GraphicsStyle::HalfBlock);
+TEST(GraphicsStyle, BrailleButOnTheLinuxConsoleAndAsciiWithoutUtf8) {
+    struct Case {
+        const char* term;
+        const char* codeset;
+        GraphicsStyle style;
+    };
+    const Case cases[] = {
+        {"xterm-256color", "UTF-8", GraphicsStyle::Braille},
+        {"tmux-256color", "UTF-8", GraphicsStyle::Braille},
+        {"linux", "UTF-8", GraphicsStyle::HalfBlock},
+        {"linux-16color", "UTF-8", GraphicsStyle::HalfBlock},
+        // The C and POSIX locales' character set, and one of eight-bit letters.
+        {"xterm-256color", "ANSI_X3.4-1968", GraphicsStyle::Ascii},
+        {"linux", "ANSI_X3.4-1968", GraphicsStyle::Ascii},
+        {"tmux-256color", "ISO-8859-1", GraphicsStyle::Ascii},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(graphicsStyleFor(c.term, c.codeset), c.style) << c.term << " " << c.codeset;
+    }
 }
 
 // A type whose description cannot place the cursor would leave the screen blank while the
@@ -67,22 +81,30 @@ TEST(StartMessages, SayWhatIsWrongAndWhatToSet) {
          "the terminal type \"dumb\" cannot place the cursor"},
         {"", TerminalTypeFit::Unknown, "TERM is not set"},
     };
-    std::vector<std::string> messages;
     for (const auto& c : cases) {
         const std::string message = unusableTerminalMessage(c.term, c.fit);
         EXPECT_TRUE(message.starts_with(c.says)) << message;
         EXPECT_NE(message.find("TERM=xterm-256color"), std::string::npos) << message;
-        messages.push_back(message);
-    }
-
-    const std::string locale = localeNotUtf8Message("C", "ANSI_X3.4-1968");
-    EXPECT_NE(locale.find("\"C\""), std::string::npos) << locale;
-    EXPECT_NE(locale.find("ANSI_X3.4-1968"), std::string::npos) << locale;
-    EXPECT_NE(locale.find("LC_ALL=C.UTF-8"), std::string::npos) << locale;
-    messages.push_back(locale);
-    for (const std::string& message : messages) {
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line: " << message;
     }
+}
+
+TEST(ScreenOrigin, TheScreenStandsInTheMiddleOfALargerTerminal) {
+    struct Case {
+        const char* what;
+        TerminalSize terminal;
+        ScreenOrigin origin;
+    };
+    const Case cases[] = {
+        {"larger both ways", {120, 40}, {5, 20}},
+        {"a little larger", {100, 34}, {2, 10}},
+        {"the screen's own size", {80, 30}, {0, 0}},
+        {"room for the title and the start screen: they stay at the top", {80, 25}, {0, 0}},
+        {"the odd column and row stay on the right and below", {81, 31}, {0, 0}},
+        {"three more each way", {83, 33}, {1, 1}},
+        {"too small: nothing is painted, but never off the terminal", {70, 20}, {0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(screenOrigin(c.terminal), c.origin) << c.what;
 }
 
 TEST(TerminalSize, EachModeNeedsItsGrid) {
