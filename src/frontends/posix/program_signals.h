@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/front_end.h"
+
 namespace wex {
 
 // Every signal whose default action ends the program and that asks it to end from outside:
@@ -34,12 +36,17 @@ class ProgramSignals {
 
     // The termination signal that arrived, 0 while none has.
     int terminationSignal() const;
-    // Once one has arrived, ends the program: throws ProgramEnd with 128 + the signal.
+    // Every wait calls this, whether it blocks or is answered at once: once a termination
+    // signal has arrived or is pending, ends the program by throwing ProgramEnd with
+    // 128 + the signal. A pending one is taken here (within a millisecond of waits), since a
+    // wait whose descriptor is ready returns without letting it in, and a flood of keys keeps
+    // it ready.
     void endOnTermination() const;
     // For a thread that takes the held signals itself (termination_watch.h).
     static void noteTermination(int signal);
-    // Notes a held signal sent to the calling thread alone (a raise, a broken pipe), which no
-    // other thread can take.
+    // Notes a held signal pending for the process or for the calling thread alone (a raise, a
+    // broken pipe, which no other thread can take); at once, for a wait that blocks without
+    // opening the signals.
     void takeThreadPending() const;
 
   private:
@@ -48,10 +55,13 @@ class ProgramSignals {
         struct sigaction action;
     };
 
+    static constexpr MonoTime kBetweenLooks = std::chrono::milliseconds(1);
+
     sigset_t oldMask_{};
     sigset_t waitMask_{};
     sigset_t heldTermination_{};
     std::vector<SavedAction> saved_;
+    mutable MonoTime nextLook_{0};  // when endOnTermination next looks at the pending signals
 };
 
 }  // namespace wex

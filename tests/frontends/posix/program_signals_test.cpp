@@ -91,6 +91,25 @@ TEST(ProgramSignals, ATerminationSignalWaitsForTheWaitAndIsNotedThere) {
     }
 }
 
+// A wait whose descriptor is ready returns without letting a pending signal in, and input
+// that keeps coming keeps it ready: the check at every wait takes the signal all the same.
+TEST(ProgramSignals, ATerminationSignalPendingWhileInputIsReadyEndsTheNextWait) {
+    const auto end = runInChild([](std::string& report) {
+        ProgramSignals signals;
+        EmptyPipe input;
+        [[maybe_unused]] const ssize_t typed = write(input.fds[1], "k", 1);
+        kill(getpid(), SIGTERM);
+        const auto outcome =
+            waitForInput(input.readEnd(), std::nullopt, steadyNow(), signals.waitMask());
+        if (outcome != WaitOutcome::Ready) report += "the input was not ready; ";
+        if (signals.terminationSignal() != 0) report += "the ready wait let the signal in; ";
+        signals.endOnTermination();
+        report += "the check did not end the program; ";
+    });
+    EXPECT_EQ(end.report, "");
+    EXPECT_EQ(end.how, "exit 143");
+}
+
 TEST(ProgramSignals, ASignalIgnoredAtTheStartStaysIgnored) {
     const auto end = runInChild([](std::string& report) {
         signal(SIGHUP, SIG_IGN);  // as nohup starts a program
