@@ -19,8 +19,8 @@ class RecordingMismatch : public std::runtime_error {
 // Plays a recording back around any front end: the keys come from the recording, the screens
 // go to the front end. The game's clock is the recording's, so every pause ends as it did; the
 // front end waits out each recorded time divided by the speed, or not at all without one.
-// While it waits only Ctrl+C counts, and ends the replay. After the last key the replay ends as
-// an input that ran out does, with status 0.
+// Of the front end's own keys only Ctrl+C counts, and ends the replay: at every wait, however
+// short. After the last key the replay ends as an input that ran out does, with status 0.
 class ReplayFrontEnd : public FrontEnd {
   public:
     // speed: how many times as fast as recorded; nothing plays every key at once.
@@ -37,6 +37,7 @@ class ReplayFrontEnd : public FrontEnd {
     // scratch directory, and must not reach the player's lasting storage.
 
   private:
+    void endOnBreakOrSignal();
     const RecordedEvent* nextEvent() const;
     void waitOut(MonoTime recorded);
 
