@@ -1,7 +1,8 @@
-// The real program as a text stream, signalled during its saves and in a flood of keys, and
-// run over the file-size limit: a termination signal waits for the save's rename and ends the
-// program with 128 plus the signal, leaving the save whole and no other file, however fast its
-// keys come; a save too big for the limit is "Disk full" and the game goes on.
+// The real program as a text stream, signalled during its saves, in a flood of keys and while
+// a replay lays out its files, and run over the file-size limit: a termination signal waits
+// for the save's rename and ends the program with 128 plus the signal, leaving the save whole,
+// no other file and no scratch directory, however fast its keys come; a save too big for the
+// limit is "Disk full" and the game goes on.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -11,6 +12,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -199,6 +202,35 @@ TEST(StreamSignalsInAFlood, EndTheGameThoughKeysKeepComing) {
         EXPECT_EQ(game.end(), "exit " + std::to_string(128 + signal));
         if (HasFailure()) return;
     }
+}
+
+// A recording of very many files, signalled while its replay lays them out (or, on a machine
+// fast enough, just after): the program ends with 128 plus the signal and takes its scratch
+// directory with it. Before, the signal killed the layout and left the directory.
+TEST(StreamSignalsInAReplay, LeaveNoScratchDirectoryWhenTheyComeDuringItsLayout) {
+    namespace fs = std::filesystem;
+    Sandbox sandbox;
+    const fs::path scratchRoot = sandbox.root() / "tmp";
+    fs::create_directory(scratchRoot);
+    std::string recording = "wexhollow-recording 1\nprogram 1.0.0\nseed 1\nscreen 80x25\n";
+    for (int i = 0; i < 40000; ++i) recording += "file F" + std::to_string(i) + ".DAT 1 00\n";
+    writeFileBytes(sandbox.root() / "files.rec", recording);
+    setenv("TMPDIR", scratchRoot.c_str(), 1);
+    StreamGame game({.arguments = {"--replay", (sandbox.root() / "files.rec").string()}});
+    unsetenv("TMPDIR");
+    const auto laidOut = [&] {
+        for (const auto& scratch : fs::directory_iterator(scratchRoot)) {
+            if (!fs::is_empty(scratch.path())) return true;
+        }
+        return false;
+    };
+    const auto limit = std::chrono::steady_clock::now() + kHangLimit;
+    while (!laidOut() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.end(), "exit 143");
+    EXPECT_TRUE(fs::is_empty(scratchRoot)) << "a scratch directory was left";
 }
 
 TEST(StreamFileSizeLimit, ASaveOverItIsDiskFullAndTheGameGoesOn) {

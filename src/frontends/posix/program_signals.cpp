@@ -114,4 +114,8 @@ void ProgramSignals::noteTermination(int signal) {
     gTerminationSignal.store(signal);
 }
 
+std::unique_ptr<SignalHold> holdProgramSignals() {
+    return std::make_unique<ProgramSignals>();
+}
+
 }  // namespace wex

@@ -3,9 +3,11 @@
 #include <signal.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "core/front_end.h"
+#include "core/signal_hold.h"
 
 namespace wex {
 
@@ -19,13 +21,15 @@ std::vector<int> terminationSignals();
 // end turns the note into ProgramEnd with status 128 + signal, so a save always finishes its
 // rename and every way out passes the destructors that restore the terminal. A signal the
 // program was started with ignored stays ignored. SIGXFSZ is ignored, so a write over the
-// file-size limit fails with EFBIG, which the save reports, and the game goes on.
-class ProgramSignals {
+// file-size limit fails with EFBIG, which the save reports, and the game goes on. One may live
+// inside another (a front end's inside the launch's): the inner one opens the signals in its
+// waits and leaves them held by the outer one when it goes.
+class ProgramSignals : public SignalHold {
   public:
     // alsoHeld: signals with handlers of their own (the terminal's resize) that should reach
     // the program only inside a wait as well.
     explicit ProgramSignals(std::initializer_list<int> alsoHeld = {});
-    ~ProgramSignals();
+    ~ProgramSignals() override;
     ProgramSignals(const ProgramSignals&) = delete;
     ProgramSignals& operator=(const ProgramSignals&) = delete;
 
@@ -41,7 +45,7 @@ class ProgramSignals {
     // 128 + the signal. A pending one is taken here (within a millisecond of waits), since a
     // wait whose descriptor is ready returns without letting it in, and a flood of keys keeps
     // it ready.
-    void endOnTermination() const;
+    void endOnTermination() const override;
     // For a thread that takes the held signals itself (termination_watch.h).
     static void noteTermination(int signal);
     // Notes a held signal pending for the process or for the calling thread alone (a raise, a
@@ -63,5 +67,8 @@ class ProgramSignals {
     std::vector<SavedAction> saved_;
     mutable MonoTime nextLook_{0};  // when endOnTermination next looks at the pending signals
 };
+
+// For the launch, which holds the signals while it lays out and removes a replay's files.
+std::unique_ptr<SignalHold> holdProgramSignals();
 
 }  // namespace wex
