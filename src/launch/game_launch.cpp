@@ -24,12 +24,15 @@ void runConsole(FrontEnd& frontEnd, std::optional<std::uint32_t> seed) {
 
 }  // namespace
 
-GameLaunch::GameLaunch(const ProgramInfo& program, const LaunchOptions& options)
+GameLaunch::GameLaunch(const ProgramInfo& program, const LaunchOptions& options,
+                       const HoldSignals& holdSignals)
     : options_(options) {
     const std::string name(program.name);
     if (options_.replayPath) {
+        // Not before the read: a recording from a pipe may keep it waiting for good.
         replay_ = readRecordingFile(name, *options_.replayPath);
-        scratch_ = std::make_unique<ScratchDirectory>(name, replay_->files);
+        if (holdSignals) signals_ = holdSignals();
+        scratch_ = std::make_unique<ScratchDirectory>(name, replay_->files, signals_.get());
         return;
     }
     // The recording's name is the caller's, from where the program was started.
@@ -68,12 +71,12 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
 }
 
 int runGame(const ProgramInfo& program, const LaunchOptions& options,
-            const std::function<void(GameLaunch&)>& openAndPlay) {
+            const std::function<void(GameLaunch&)>& openAndPlay, const HoldSignals& holdSignals) {
     const std::string name(program.name);
     std::optional<GameLaunch> launch;
     int status = 0;
     try {
-        launch.emplace(program, options);
+        launch.emplace(program, options, holdSignals);
         openAndPlay(*launch);
     } catch (const ProgramEnd& end) {
         status = end.status;

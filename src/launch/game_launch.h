@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/front_end.h"
+#include "core/signal_hold.h"
 #include "frontends/recording/recording_format.h"
 #include "launch/command_line.h"
 #include "launch/launch_error.h"
@@ -14,6 +15,9 @@
 #include "launch/scratch_directory.h"
 
 namespace wex {
+
+// Makes the program's signal hold, on a system that has signals.
+using HoldSignals = std::function<std::unique_ptr<SignalHold>()>;
 
 // How a front end shows a replay: in real time (divided by --speed), or every key at once,
 // as the text stream does.
@@ -26,8 +30,11 @@ enum class ReplayPace { RealTime, AtOnce };
 class GameLaunch {
   public:
     // Reads a replay and lays out its scratch directory, or makes the recording's file, then
-    // enters the game's directory. Throws LaunchError.
-    GameLaunch(const ProgramInfo& program, const LaunchOptions& options);
+    // enters the game's directory. Throws LaunchError. A replay holds the signals that end the
+    // program (holdSignals) from its layout to the end of its removal, so the scratch
+    // directory goes on every way out; the front end's waits take them in between.
+    GameLaunch(const ProgramInfo& program, const LaunchOptions& options,
+               const HoldSignals& holdSignals = {});
 
     // Plays the game on the front end until it ends by throwing ProgramEnd.
     void play(FrontEnd& frontEnd, ReplayPace pace = ReplayPace::RealTime);
@@ -38,6 +45,7 @@ class GameLaunch {
   private:
     LaunchOptions options_;
     std::optional<Recording> replay_;
+    std::unique_ptr<SignalHold> signals_;  // before the scratch directory, to outlive its removal
     std::unique_ptr<ScratchDirectory> scratch_;
     std::unique_ptr<RecordingWriter> recorder_;
 };
@@ -49,6 +57,7 @@ std::vector<std::string> argumentsOf(int argc, char** argv);
 // entry open its front end and play, and turns every way out into the exit status, with one
 // line on standard error for a launch that failed.
 int runGame(const ProgramInfo& program, const LaunchOptions& options,
-            const std::function<void(GameLaunch&)>& openAndPlay);
+            const std::function<void(GameLaunch&)>& openAndPlay,
+            const HoldSignals& holdSignals = {});
 
 }  // namespace wex

@@ -40,7 +40,8 @@ void layOut(const RecordedFile& file) {
 }  // namespace
 
 ScratchDirectory::ScratchDirectory(const std::string& programName,
-                                   const std::vector<RecordedFile>& files) {
+                                   const std::vector<RecordedFile>& files,
+                                   const SignalHold* signals) {
     std::string pattern = temporaryDirectory() + "/wexhollow-replay-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         throw LaunchError(programName + ": no scratch directory for the replay in " +
@@ -50,10 +51,15 @@ ScratchDirectory::ScratchDirectory(const std::string& programName,
     path_ = pattern;
     try {
         if (chdir(path_.c_str()) != 0) throw std::system_error(errno, std::generic_category());
-        for (const RecordedFile& file : files) layOut(file);
+        for (const RecordedFile& file : files) {
+            if (signals) signals->endOnTermination();
+            layOut(file);
+        }
+    } catch (const ProgramEnd&) {
+        removeAll();
+        throw;
     } catch (const std::exception& error) {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        removeAll();
         throw LaunchError(programName + ": the replay's scratch directory " + path_ + ": " +
                               error.what(),
                           kStatusFatal);
@@ -61,6 +67,10 @@ ScratchDirectory::ScratchDirectory(const std::string& programName,
 }
 
 ScratchDirectory::~ScratchDirectory() {
+    removeAll();
+}
+
+void ScratchDirectory::removeAll() const {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/program_end.h"
+#include "frontends/posix/program_signals.h"
 #include "frontends/stream/plain_terminal_input.h"
 #include "frontends/stream/stream_front_end.h"
 #include "frontends/terminal/open_terminal.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     const auto& program = wex::kTerminalProgram;
     const wex::CommandLine line = wex::parseCommandLine(program, wex::argumentsOf(argc, argv));
     if (const auto status = wex::answerWithoutPlaying(program, line)) return *status;
-    return wex::runGame(program, line.options,
-                        [&](wex::GameLaunch& launch) { openAndPlay(launch, line.options.plain); });
+    return wex::runGame(
+        program, line.options,
+        [&](wex::GameLaunch& launch) { openAndPlay(launch, line.options.plain); },
+        wex::holdProgramSignals);
 }

@@ -6,6 +6,7 @@
 #include "core/program_end.h"
 #include "desktop/pinwheel_icon.h"
 #include "frontends/pixels/psf_font.h"
+#include "frontends/posix/program_signals.h"
 #include "frontends/window/console_fonts.h"
 #include "frontends/window/sdl_session.h"
 #include "frontends/window/window_front_end.h"
@@ -42,5 +43,5 @@ int main(int argc, char** argv) {
     const auto& program = wex::kWindowProgram;
     const wex::CommandLine line = wex::parseCommandLine(program, wex::argumentsOf(argc, argv));
     if (const auto status = wex::answerWithoutPlaying(program, line)) return *status;
-    return wex::runGame(program, line.options, openAndPlay);
+    return wex::runGame(program, line.options, openAndPlay, wex::holdProgramSignals);
 }

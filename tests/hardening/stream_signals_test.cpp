@@ -1,7 +1,8 @@
-// The real program as a text stream, signalled during its saves and run over the file-size
-// limit: a termination signal waits for the save's rename and ends the program with 128 plus
-// the signal, leaving the save whole and no other file; a save too big for the limit is
-// "Disk full" and the game goes on.
+// The real program as a text stream, signalled during its saves, in a flood of keys and while
+// a replay lays out its files, and run over the file-size limit: a termination signal waits
+// for the save's rename and ends the program with 128 plus the signal, leaving the save whole,
+// no other file and no scratch directory, however fast its keys come; a save too big for the
+// limit is "Disk full" and the game goes on.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -9,10 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "hardening_run.h"
@@ -25,22 +30,39 @@ namespace {
 const std::string kToMenu = "\n\nN\nANN\n\n";
 const std::string kSave = "8\nann\nn\n";  // saved as ANN.DAT, and play on
 
+// How long a game that should end may take before it counts as one that never will: only a
+// guard against a hang, far beyond any slow machine.
+constexpr auto kHangLimit = std::chrono::seconds(60);
+
+struct GameStart {
+    std::vector<std::string> arguments;
+    std::optional<rlim_t> fileSizeLimit;
+    // To /dev/null, which never keeps a write waiting (a pipe read slowly would, and a wait for
+    // room takes the signal).
+    bool outputDiscarded = false;
+};
+
 // The game in a child process, its input and output through pipes we hold.
 class StreamGame {
   public:
-    explicit StreamGame(std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+    explicit StreamGame(GameStart start = {}) {
         int in[2];
         int out[2];
         if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
+        std::vector<std::string>& arguments = start.arguments;
+        arguments.insert(arguments.begin(), WEXHOLLOW_PROGRAM);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             dup2(in[0], STDIN_FILENO);
-            dup2(out[1], STDOUT_FILENO);
-            if (fileSizeLimit) {
+            dup2(start.outputDiscarded ? open("/dev/null", O_WRONLY) : out[1], STDOUT_FILENO);
+            if (const auto fileSizeLimit = start.fileSizeLimit) {
                 const rlimit limit{*fileSizeLimit, *fileSizeLimit};
                 setrlimit(RLIMIT_FSIZE, &limit);
             }
-            execl(WEXHOLLOW_PROGRAM, WEXHOLLOW_PROGRAM, static_cast<char*>(nullptr));
+            execv(WEXHOLLOW_PROGRAM, argv.data());
             _exit(127);
         }
         close(in[0]);
@@ -55,6 +77,10 @@ class StreamGame {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
+        if (writer_ > 0) {
+            kill(writer_, SIGKILL);
+            waitpid(writer_, nullptr, 0);
+        }
     }
     StreamGame(const StreamGame&) = delete;
     StreamGame& operator=(const StreamGame&) = delete;
@@ -66,18 +92,53 @@ class StreamGame {
         close(input_);
         input_ = -1;
     }
+    // Hands the input to a writer of its own that sends the keys over and over and never
+    // stops, as `yes 1 |` does, so the game always has keys waiting. Returns once the game has
+    // read some of them, false if it never does.
+    bool floodInput(const std::string& keys) {
+        int progress[2];
+        if (pipe2(progress, O_CLOEXEC) != 0) return false;
+        writer_ = fork();
+        if (writer_ == 0) {
+            const auto pipeCapacity = static_cast<std::size_t>(fcntl(input_, F_GETPIPE_SZ));
+            std::string flood;
+            while (flood.size() < 4096) flood += keys;
+            for (std::size_t sent = 0; write(input_, flood.data(), flood.size()) > 0;) {
+                sent += flood.size();
+                // What was sent beyond what a full pipe holds has been read.
+                if (sent >= pipeCapacity + 65536 && progress[1] >= 0) {
+                    [[maybe_unused]] const ssize_t told = write(progress[1], "r", 1);
+                    close(progress[1]);
+                    progress[1] = -1;
+                }
+            }
+            _exit(0);
+        }
+        close(progress[1]);
+        endInput();
+        pollfd told{progress[0], POLLIN, 0};
+        const bool read =
+            poll(&told, 1, static_cast<int>(std::chrono::milliseconds(kHangLimit).count())) == 1;
+        close(progress[0]);
+        return read;
+    }
     // Reads until the output holds the text count times, or ends.
     void readUntil(const std::string& text, std::size_t count) {
         while (occurrences(text) < count && readSome()) {
         }
     }
     void signal(int number) { kill(pid_, number); }
-    // Reads to the end of the output: the exit status, or "signal N".
+    // Reads to the end of the output: the exit status, or "signal N", or "running" for a game
+    // that is still going after the hang limit (and is then killed).
     std::string end() {
-        while (readSome()) {
+        const auto limit = std::chrono::steady_clock::now() + kHangLimit;
+        while (std::chrono::steady_clock::now() < limit && readSome()) {
         }
         int status = 0;
-        waitpid(pid_, &status, 0);
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= limit) return "running";
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         ended_ = true;
         if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
         return "exit " + std::to_string(WEXITSTATUS(status));
@@ -99,6 +160,7 @@ class StreamGame {
     }
 
     pid_t pid_ = -1;
+    pid_t writer_ = -1;
     int input_ = -1;
     int output_ = -1;
     bool ended_ = false;
@@ -128,9 +190,52 @@ TEST(StreamSignalsDuringSaves, LeaveTheSaveWholeAndNoOtherFile) {
     }
 }
 
+// Keys that keep coming leave the wait no moment without input: before, the signal waited for
+// the flood's end, which an endless writer never reaches (and a file of keys reached with 0).
+TEST(StreamSignalsInAFlood, EndTheGameThoughKeysKeepComing) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        Sandbox sandbox;
+        StreamGame game({.outputDiscarded = true});
+        // Past the start, the menu's status screen and the key that leaves it, for good.
+        ASSERT_TRUE(game.floodInput("1\n")) << "the game never read its input";
+        game.signal(signal);
+        EXPECT_EQ(game.end(), "exit " + std::to_string(128 + signal));
+        if (HasFailure()) return;
+    }
+}
+
+// A recording of very many files, signalled while its replay lays them out (or, on a machine
+// fast enough, just after): the program ends with 128 plus the signal and takes its scratch
+// directory with it. Before, the signal killed the layout and left the directory.
+TEST(StreamSignalsInAReplay, LeaveNoScratchDirectoryWhenTheyComeDuringItsLayout) {
+    namespace fs = std::filesystem;
+    Sandbox sandbox;
+    const fs::path scratchRoot = sandbox.root() / "tmp";
+    fs::create_directory(scratchRoot);
+    std::string recording = "wexhollow-recording 1\nprogram 1.0.0\nseed 1\nscreen 80x25\n";
+    for (int i = 0; i < 40000; ++i) recording += "file F" + std::to_string(i) + ".DAT 1 00\n";
+    writeFileBytes(sandbox.root() / "files.rec", recording);
+    setenv("TMPDIR", scratchRoot.c_str(), 1);
+    StreamGame game({.arguments = {"--replay", (sandbox.root() / "files.rec").string()}});
+    unsetenv("TMPDIR");
+    const auto laidOut = [&] {
+        for (const auto& scratch : fs::directory_iterator(scratchRoot)) {
+            if (!fs::is_empty(scratch.path())) return true;
+        }
+        return false;
+    };
+    const auto limit = std::chrono::steady_clock::now() + kHangLimit;
+    while (!laidOut() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.end(), "exit 143");
+    EXPECT_TRUE(fs::is_empty(scratchRoot)) << "a scratch directory was left";
+}
+
 TEST(StreamFileSizeLimit, ASaveOverItIsDiskFullAndTheGameGoesOn) {
     Sandbox sandbox;
-    StreamGame game(2048);  // the save is 2820 bytes
+    StreamGame game({.fileSizeLimit = 2048});  // the save is 2820 bytes
     game.type(kToMenu + "8\nann\n\n1\n");
     game.endInput();
     EXPECT_EQ(game.end(), "exit 0");  // the end of the input, not SIGXFSZ

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every signal whose default action ends a program, sent to the terminal game while it waits,
 # gives the terminal back as it was (stty -g unchanged, the normal screen with a cursor) and
-# ends it with 128 plus the signal. A save over the file-size limit shows "Disk full" and the
-# game goes on.
+# ends it with 128 plus the signal, and so does SIGTERM in the middle of a long paste. A save
+# over the file-size limit shows "Disk full" and the game goes on.
 # Usage: terminal_signals.sh WEXHOLLOW
 game=$(realpath "$1")
 [ -x "$game" ] || { echo "FAIL: $game is not a program"; exit 1; }
@@ -29,6 +29,29 @@ for name in "${signals[@]}"; do
     expect_status $((128 + number))
     expect_terminal_restored
     expect_normal_screen "SIG$name"
+    tmux_ kill-server
+done
+
+# The bytes the program has read so far.
+bytes_read() { awk '$1 == "rchar:" { print $2 }' "/proc/$(program_pid)/io"; }
+has_read_since() { [ $(($(bytes_read) - $1)) -ge 65536 ]; }
+
+# A paste keeps keys coming faster than the game takes them: the terminal reads them as they
+# come and the text stream (--plain) answers its waits from keys already read, and before, a
+# signal waited for the paste's end. Every "1" shows the status screen again; the signal goes
+# once the program has read a good part of the paste.
+head -c 16000000 <(yes 1) >"$WORK/paste"
+for plain in "" --plain; do
+    echo "case: SIGTERM in a paste${plain:+ with $plain}"
+    start 80 30 "$game" $plain
+    if [ -z "$plain" ]; then game_to_menu; else stream_title_to_name_prompt; fi
+    before=$(bytes_read)
+    tmux_ load-buffer "$WORK/paste"
+    tmux_ paste-buffer
+    wait_until "the program to read the paste" has_read_since "$before"
+    kill -TERM "$(program_pid)"
+    expect_status 143
+    expect_terminal_restored
     tmux_ kill-server
 done
 

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "core/program_end.h"
+#include "frontends/posix/system_time.h"
 
 namespace wex {
 
@@ -85,7 +86,13 @@ int ProgramSignals::terminationSignal() const {
     return gTerminationSignal.load();
 }
 
+// A look at the pending signals costs a system call, and a flood of keys answers waits by the
+// million: a millisecond between looks keeps the cost out of sight and the end prompt.
 void ProgramSignals::endOnTermination() const {
+    if (const MonoTime now = steadyNow(); now >= nextLook_) {
+        takeThreadPending();
+        nextLook_ = now + kBetweenLooks;
+    }
     if (const int signal = terminationSignal()) throw ProgramEnd{128 + signal};
 }
 
@@ -105,6 +112,10 @@ void ProgramSignals::takeThreadPending() const {
 
 void ProgramSignals::noteTermination(int signal) {
     gTerminationSignal.store(signal);
+}
+
+std::unique_ptr<SignalHold> holdProgramSignals() {
+    return std::make_unique<ProgramSignals>();
 }
 
 }  // namespace wex

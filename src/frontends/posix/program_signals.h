@@ -3,7 +3,11 @@
 #include <signal.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
+
+#include "core/front_end.h"
+#include "core/signal_hold.h"
 
 namespace wex {
 
@@ -17,13 +21,15 @@ std::vector<int> terminationSignals();
 // end turns the note into ProgramEnd with status 128 + signal, so a save always finishes its
 // rename and every way out passes the destructors that restore the terminal. A signal the
 // program was started with ignored stays ignored. SIGXFSZ is ignored, so a write over the
-// file-size limit fails with EFBIG, which the save reports, and the game goes on.
-class ProgramSignals {
+// file-size limit fails with EFBIG, which the save reports, and the game goes on. One may live
+// inside another (a front end's inside the launch's): the inner one opens the signals in its
+// waits and leaves them held by the outer one when it goes.
+class ProgramSignals : public SignalHold {
   public:
     // alsoHeld: signals with handlers of their own (the terminal's resize) that should reach
     // the program only inside a wait as well.
     explicit ProgramSignals(std::initializer_list<int> alsoHeld = {});
-    ~ProgramSignals();
+    ~ProgramSignals() override;
     ProgramSignals(const ProgramSignals&) = delete;
     ProgramSignals& operator=(const ProgramSignals&) = delete;
 
@@ -34,12 +40,17 @@ class ProgramSignals {
 
     // The termination signal that arrived, 0 while none has.
     int terminationSignal() const;
-    // Once one has arrived, ends the program: throws ProgramEnd with 128 + the signal.
-    void endOnTermination() const;
+    // Every wait calls this, whether it blocks or is answered at once: once a termination
+    // signal has arrived or is pending, ends the program by throwing ProgramEnd with
+    // 128 + the signal. A pending one is taken here (within a millisecond of waits), since a
+    // wait whose descriptor is ready returns without letting it in, and a flood of keys keeps
+    // it ready.
+    void endOnTermination() const override;
     // For a thread that takes the held signals itself (termination_watch.h).
     static void noteTermination(int signal);
-    // Notes a held signal sent to the calling thread alone (a raise, a broken pipe), which no
-    // other thread can take.
+    // Notes a held signal pending for the process or for the calling thread alone (a raise, a
+    // broken pipe, which no other thread can take); at once, for a wait that blocks without
+    // opening the signals.
     void takeThreadPending() const;
 
   private:
@@ -48,10 +59,16 @@ class ProgramSignals {
         struct sigaction action;
     };
 
+    static constexpr MonoTime kBetweenLooks = std::chrono::milliseconds(1);
+
     sigset_t oldMask_{};
     sigset_t waitMask_{};
     sigset_t heldTermination_{};
     std::vector<SavedAction> saved_;
+    mutable MonoTime nextLook_{0};  // when endOnTermination next looks at the pending signals
 };
+
+// For the launch, which holds the signals while it lays out and removes a replay's files.
+std::unique_ptr<SignalHold> holdProgramSignals();
 
 }  // namespace wex

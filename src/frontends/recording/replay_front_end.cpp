@@ -10,7 +10,16 @@ const RecordedEvent* ReplayFrontEnd::nextEvent() const {
     return next_ < recording_.events.size() ? &recording_.events[next_] : nullptr;
 }
 
+// Every wait of the replay looks at the front end beneath, even one the recording answers at
+// once: a termination signal ends the program there, and Ctrl+C ends the replay.
+void ReplayFrontEnd::endOnBreakOrSignal() {
+    while (const auto key = inner_.pollKey()) {
+        if (key->kind == KeyKind::Break) throw ProgramEnd{kStatusBreak};
+    }
+}
+
 std::optional<KeyPress> ReplayFrontEnd::pollKey() {
+    endOnBreakOrSignal();
     const RecordedEvent* event = nextEvent();
     if (!event || event->kind != RecordedEvent::Kind::Typed) return std::nullopt;
     ++next_;
@@ -18,6 +27,7 @@ std::optional<KeyPress> ReplayFrontEnd::pollKey() {
 }
 
 std::optional<KeyPress> ReplayFrontEnd::waitKey(std::optional<MonoTime> /*deadline*/) {
+    endOnBreakOrSignal();
     const RecordedEvent* event = nextEvent();
     if (!event) throw ProgramEnd{kStatusNormal};
     if (event->kind == RecordedEvent::Kind::Typed) {

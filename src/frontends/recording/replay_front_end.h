@@ -22,9 +22,9 @@ class RecordingMismatch : public std::runtime_error {
 // Plays a recording back around any front end: the keys come from the recording, the screens
 // go to the front end. The game's clock is the recording's, so every pause ends as it did; the
 // front end waits out each recorded time divided by the speed, or not at all without one.
-// While it waits only Ctrl+C counts, and ends the replay. After the last key the replay ends as
-// an input that ran out does, with status 0. A record-file action that failed in the recorded
-// game fails the same way here, without touching any file.
+// Of the front end's own keys only Ctrl+C counts, and ends the replay: at every wait, however
+// short. After the last key the replay ends as an input that ran out does, with status 0. A record-file action
+// that failed in the recorded game fails the same way here, without touching any file.
 class ReplayFrontEnd : public FrontEnd {
   public:
     // speed: how many times as fast as recorded; nothing plays every key at once.
@@ -43,6 +43,7 @@ class ReplayFrontEnd : public FrontEnd {
                     const std::function<void()>& act) override;
 
   private:
+    void endOnBreakOrSignal();
     const RecordedEvent* nextEvent() const;
     const RecordedFailure* nextFailure() const;
     // The recorded failure in place of the action, which must be the one that failed.

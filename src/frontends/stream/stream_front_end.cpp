@@ -42,9 +42,17 @@ void StreamFrontEnd::endWithoutReader() const {
     throw ProgramEnd{kStatusFatal};
 }
 
+std::optional<KeyPress> StreamFrontEnd::pollKey() {
+    signals_.endOnTermination();
+    return std::nullopt;
+}
+
+// A key already read answers at once, but the wait still looks for a signal first: a flood on
+// the input would otherwise keep one out until its end.
 std::optional<KeyPress> StreamFrontEnd::waitKey(std::optional<MonoTime> deadline) {
-    while (keys_.empty()) {
+    for (;;) {
         signals_.endOnTermination();
+        if (!keys_.empty()) break;
         if (inputEnded_) throw ProgramEnd{kStatusNormal};
         const WaitOutcome outcome = waitForInput(inputFd_, deadline, now(), signals_.waitMask());
         if (outcome == WaitOutcome::TimedOut) return std::nullopt;

@@ -15,15 +15,15 @@ namespace wex {
 // the input ends the program with status 0.
 //
 // The termination signals arrive only while the stream waits for input or for room in its
-// output; one ends the program by throwing ProgramEnd with 128 + the signal, so a save in
-// progress always finishes first.
+// output, or looks for them at a wait a key already read answers; one ends the program by
+// throwing ProgramEnd with 128 + the signal, so a save in progress always finishes first.
 class StreamFrontEnd : public FrontEnd {
   public:
     StreamFrontEnd(int inputFd, int outputFd) : inputFd_(inputFd), outputFd_(outputFd) {}
 
     void show(const Screen& screen) override;
     // Nothing is ever "already pressed": a pause takes the next key of the input.
-    std::optional<KeyPress> pollKey() override { return std::nullopt; }
+    std::optional<KeyPress> pollKey() override;
     std::optional<KeyPress> waitKey(std::optional<MonoTime> deadline) override;
     MonoTime now() override;
     WallClock wallClock() override;

@@ -55,6 +55,8 @@ bool TerminalFrontEnd::readAvailableKeys() {
     bool arrived = false;
     wint_t input = 0;
     for (int status; (status = wget_wch(stdscr, &input)) != ERR;) {
+        // A paste can bring keys faster than they are read: a signal must not wait for its end.
+        signals_.endOnTermination();
         arrived = true;
         const CursesInput read{status == KEY_CODE_YES, static_cast<int>(input)};
         if (read.isKeyCode && read.value == KEY_RESIZE) {

@@ -91,6 +91,49 @@ TEST(ProgramSignals, ATerminationSignalWaitsForTheWaitAndIsNotedThere) {
     }
 }
 
+// A wait whose descriptor is ready returns without letting a pending signal in, and input
+// that keeps coming keeps it ready: the check at every wait takes the signal all the same.
+TEST(ProgramSignals, ATerminationSignalPendingWhileInputIsReadyEndsTheNextWait) {
+    const auto end = runInChild([](std::string& report) {
+        ProgramSignals signals;
+        EmptyPipe input;
+        [[maybe_unused]] const ssize_t typed = write(input.fds[1], "k", 1);
+        kill(getpid(), SIGTERM);
+        const auto outcome =
+            waitForInput(input.readEnd(), std::nullopt, steadyNow(), signals.waitMask());
+        if (outcome != WaitOutcome::Ready) report += "the input was not ready; ";
+        if (signals.terminationSignal() != 0) report += "the ready wait let the signal in; ";
+        signals.endOnTermination();
+        report += "the check did not end the program; ";
+    });
+    EXPECT_EQ(end.report, "");
+    EXPECT_EQ(end.how, "exit 143");
+}
+
+// The launch holds the signals around a front end that holds them too: the front end's waits
+// take them, and once it is gone they are held again until the launch lets go.
+TEST(ProgramSignals, OneHoldInsideAnotherLeavesTheOuterHoldingWhenItGoes) {
+    const auto end = runInChild([](std::string& report) {
+        ProgramSignals launch;
+        {
+            ProgramSignals frontEnd;
+            EmptyPipe input;
+            kill(getpid(), SIGUSR1);
+            if (waitForInput(input.readEnd(), std::nullopt, steadyNow(), frontEnd.waitMask()) !=
+                WaitOutcome::Interrupted)
+                report += "the inner wait did not take the signal; ";
+        }
+        kill(getpid(), SIGTERM);  // held: it would kill the child were it not
+        sigset_t pending;
+        sigpending(&pending);
+        if (sigismember(&pending, SIGTERM) != 1) report += "not held after the inner hold; ";
+        launch.endOnTermination();
+        report += "the outer check did not end the program; ";
+    });
+    EXPECT_EQ(end.report, "");
+    EXPECT_EQ(end.how, "exit 143");
+}
+
 TEST(ProgramSignals, ASignalIgnoredAtTheStartStaysIgnored) {
     const auto end = runInChild([](std::string& report) {
         signal(SIGHUP, SIG_IGN);  // as nohup starts a program

@@ -146,6 +146,23 @@ TEST_F(RecordAndReplay, CtrlCWhileAReplayWaitsEndsIt) {
     }
 }
 
+// A replay played at once, or one whose waits are all 0 ms, never waits on the front end
+// beneath; it still looks there for Ctrl+C at every wait.
+TEST(Replay, CtrlCEndsAReplayThatNeverWaits) {
+    const Recording recording = parseRecording(recordingHeader("test", 1) + "key 0 A\n");
+    for (const auto speed : {std::optional<double>(), std::optional<double>(1000.0)}) {
+        HeadlessFrontEnd screen;
+        screen.type("\x03");  // pressed before the replay's first wait
+        ReplayFrontEnd replay(screen, recording, speed);
+        try {
+            replay.waitKey(std::nullopt);
+            ADD_FAILURE() << "the replay went on";
+        } catch (const ProgramEnd& end) {
+            EXPECT_EQ(end.status, kStatusBreak);
+        }
+    }
+}
+
 // A recorded game's saves are real ones: the front end beneath keeps them (the browser in its
 // storage), and its refusal is still a failed save.
 TEST_F(RecordAndReplay, ARecordedGameKeepsItsFilesThroughTheFrontEndBeneath) {
