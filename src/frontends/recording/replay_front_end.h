@@ -23,8 +23,9 @@ class RecordingMismatch : public std::runtime_error {
 // go to the front end. The game's clock is the recording's, so every pause ends as it did; the
 // front end waits out each recorded time divided by the speed, or not at all without one.
 // Of the front end's own keys only Ctrl+C counts, and ends the replay: at every wait, however
-// short. After the last key the replay ends as an input that ran out does, with status 0. A record-file action
-// that failed in the recorded game fails the same way here, without touching any file.
+// short. After the last key the replay ends as an input that ran out does, with status 0. A
+// record-file action that failed in the recorded game fails the same way here, without
+// touching any file.
 class ReplayFrontEnd : public FrontEnd {
   public:
     // speed: how many times as fast as recorded; nothing plays every key at once.
