@@ -1,5 +1,6 @@
 #include "support/year_bot.h"
 
+#include "core/clock_seed.h"
 #include "core/console.h"
 #include "core/program_end.h"
 #include "frontends/headless/headless_front_end.h"
@@ -46,7 +47,13 @@ YearBotResult playYear(std::uint32_t seed, const YearBotOptions& options) {
     for (;;) {
         HeadlessFrontEnd keys;
         keys.setWallClock(startTime(seed, result.runs));
-        Console console(keys);
+        FrontEnd* frontEnd = &keys;
+        std::optional<std::uint32_t> seedOfRun;
+        if (options.frontEndOfRun) {
+            seedOfRun = clockSeed(secondsSinceMidnight(keys.wallClock()));
+            frontEnd = &options.frontEndOfRun(keys, *seedOfRun, result.runs);
+        }
+        Console console(*frontEnd, seedOfRun);
         GameState state;
         player.beginRun(keys, loading);
         keys.onShow([&player](const Screen& screen) { player.onShow(screen); });

@@ -4,7 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "core/front_end.h"
 #include "core/game_state.h"
+
+namespace wex {
+class HeadlessFrontEnd;
+}
 
 namespace wex::testing {
 
@@ -29,6 +34,9 @@ struct YearBotOptions {
     // Prompts after which the bot stops answering, so a game that sends it round in
     // circles ends as Stalled instead of running forever.
     long promptLimit = 5'000'000;
+    // Set, each run plays through the front end this puts around the bot's own (a recording),
+    // with the seed the clock gave at the run's start handed to the console; run counts from 0.
+    std::function<FrontEnd&(HeadlessFrontEnd& keys, std::uint32_t seed, int run)> frontEndOfRun;
 };
 
 struct YearBotResult {
