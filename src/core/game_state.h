@@ -15,9 +15,9 @@ inline constexpr std::string_view kFullHealthStatus = "FEELIN' GOOD!";
 // Fields stand in the game's declaration order.
 struct GameState {
     float titleAnswer = 0;
-    std::string pauseAnswer;
-    std::string loadOrNew;
-    std::string fileName;
+    std::string pauseAnswer{};
+    std::string loadOrNew{};
+    std::string fileName{};
     float health = 0;
     float messFlag = 0;
     float napFlag = 0;
@@ -39,22 +39,22 @@ struct GameState {
     float daysSinceBingo = 0;
     float daysOld = 0;
     float bathroom = 0;
-    std::string playerName;
-    std::string bathroomStatus;
-    std::string healthStatus;
+    std::string playerName{};
+    std::string bathroomStatus{};
+    std::string healthStatus{};
     float addictionPenalty = 0;
     float drunkFlag = 0;
     float menuChoice = 0;
-    std::string pillsAnswer;
+    std::string pillsAnswer{};
     float foodChoice = 0;
-    std::string bathroomAnswer;
-    std::string bedAnswer;
+    std::string bathroomAnswer{};
+    std::string bedAnswer{};
     float townChoice = 0;
     float pharmacyChoice = 0;
     float martChoice = 0;
     float quantity = 0;
-    std::string exitAnswer;
-    std::string unlockToken;
+    std::string exitAnswer{};
+    std::string unlockToken{};
 };
 
 // The new game: 50 dollars of birthday cash on top of what she has, full

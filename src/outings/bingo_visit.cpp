@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/console.h"
+#include "core/game_state.h"
 #include "core/number_format.h"
 #include "life/prompts.h"
 #include "outings/bingo_card.h"
@@ -59,35 +60,26 @@ struct BingoVisit {
     BingoCard card;
 };
 
-// The visit with the eight game fields it may touch.
+// The visit, on the game state it plays with.
 class BingoHall {
   public:
-    BingoHall(Console& console, float& money, float& bathroom, float& buttPlugPills, float& health,
-              float& messFlag, float& energyPills, float& napFlag)
-        : console_(console),
-          money_(money),
-          bathroom_(bathroom),
-          buttPlugPills_(buttPlugPills),
-          health_(health),
-          messFlag_(messFlag),
-          energyPills_(energyPills),
-          napFlag_(napFlag) {}
+    BingoHall(GameState& state, Console& console) : state_(state), console_(console) {}
 
     // One pass of the visit loop; false when she leaves.
     bool playPass() {
         console_.clearScreen();
         if (wantsToQuit()) return false;
-        if (health_ < kLowestHealthToPlay) {
+        if (state_.health < kLowestHealthToPlay) {
             console_.printTextLine("YOUR HEALTH IS LOW, MAYBE YOU SHOULD GET BETTER FIRST");
             return false;
         }
-        bathroom_ += 1;
+        state_.bathroom += 1;
         visit_.fatigue += 1;
         if (visit_.fatigue > kFatigueLimit) takeEnergyPills();
-        if (bathroom_ == kBathroomEvent && !holdItIn()) return false;
+        if (state_.bathroom == kBathroomEvent && !holdItIn()) return false;
         console_.clearScreen();
         visit_.callsMade = 0;
-        if (money_ < kGameFee) {
+        if (state_.money < kGameFee) {
             pause("YOU DONT HAVE ENOUGH TO PLAY,GO AWAY!");
             return false;
         }
@@ -109,37 +101,37 @@ class BingoHall {
     void takeEnergyPills() {
         console_.printTextLine("GETTING TIRED....");
         pause("HOPE YOU HAVE ENERGY PILLS");
-        if (energyPills_ >= kEnergyDose) {
-            energyPills_ -= kEnergyDose;
+        if (state_.energyPills >= kEnergyDose) {
+            state_.energyPills -= kEnergyDose;
             pause("YOU HAD ENOUGH ENERGY PILLS");
             visit_.fatigue = 0;
         } else {
             pause("DIDNT HAVE ENOUGH!!TIME TO NAP!");
-            napFlag_ = 1;
+            state_.napFlag = 1;
         }
     }
 
     // The bladder at its limit: the pills hold it, or she soils herself (false).
     bool holdItIn() {
         pause("UH OH! GOTTA GO, HOPE YOU HAVE ENOUGH PILLS...");
-        if (buttPlugPills_ >= kButtPlugDose) {
-            bathroom_ = 0;
-            buttPlugPills_ -= kButtPlugDose;
+        if (state_.buttPlugPills >= kButtPlugDose) {
+            state_.bathroom = 0;
+            state_.buttPlugPills -= kButtPlugDose;
             pause("HAD ENOUGH PILLS!THAT SHOULD HOLD YA!");
             return true;
         }
         console_.printTextLine("UH OH! NOT ENOUGH!");
         pause("HEHE, YOU JUST CRAPPED YOUR PANTS AND HAVE TO GO HOME!");
-        health_ -= kAccidentHealthCost;
-        messFlag_ = 1;
-        bathroom_ = 0;
+        state_.health -= kAccidentHealthCost;
+        state_.messFlag = 1;
+        state_.bathroom = 0;
         return false;
     }
 
     void startGame() {
         console_.clearScreen();
-        health_ -= 1;
-        money_ -= kGameFee;
+        state_.health -= 1;
+        state_.money -= kGameFee;
         visit_.card = BingoCard::deal(console_);
         console_.printTextLine("WELCOME TO BINGO MANIA!");
         visit_.rivals = draw(console_, 5) + 2;
@@ -159,7 +151,7 @@ class BingoHall {
             if (visit_.card.firstCompleteLine()) {
                 pause("YOU WON 50 BUCKS!!");
                 visit_.wins += 1;
-                money_ += kPrize;
+                state_.money += kPrize;
                 return;
             }
             if (visit_.callsMade > kCallsBeforeRivalsCanWin && aRivalWins()) {
@@ -186,27 +178,19 @@ class BingoHall {
         return visit_.rivalDraw == kRivalWinDraw;
     }
 
+    GameState& state_;
     Console& console_;
-    float& money_;
-    float& bathroom_;
-    float& buttPlugPills_;
-    float& health_;
-    float& messFlag_;
-    float& energyPills_;
-    float& napFlag_;
     BingoVisit visit_;
 };
 
 }  // namespace
 
-void playBingoVisit(Console& console, float& money, float& daysSinceBingo, float& bathroom,
-                    float& buttPlugPills, float& health, float& messFlag, float& energyPills,
-                    float& napFlag) {
-    BingoHall hall(console, money, bathroom, buttPlugPills, health, messFlag, energyPills, napFlag);
+void playBingoVisit(GameState& state, Console& console) {
+    BingoHall hall(state, console);
     while (hall.playPass()) {
     }
     // Every way out counts as having played, even when no game was.
-    daysSinceBingo = 0;
+    state.daysSinceBingo = 0;
 }
 
 }  // namespace wex

@@ -148,8 +148,7 @@ AfterPlace visitMiniMart(GameState& state, Console& console) {
 
 // The accident sends her home to clean up before any nap; the nap ends the outing too.
 AfterPlace visitBingoHall(GameState& state, Console& console) {
-    playBingoVisit(console, state.money, state.daysSinceBingo, state.bathroom, state.buttPlugPills,
-                   state.health, state.messFlag, state.energyPills, state.napFlag);
+    playBingoVisit(state, console);
     if (state.messFlag == 1) return AfterPlace::LeaveTown;
     if (state.napFlag == 1) {
         state.napFlag = 0;
