@@ -66,7 +66,7 @@ void haveAccident(GameState& state, Console& console) {
     console.printTextLine("YOU JUST CRAPPED YOUR PANTS!!!!!!");
     console.printTextLine("SQUISHY, YOUR HEALTH ALSO JUST WENT WAY DOWN");
     state.health -= kAccidentHealthCost;
-    pause(state, console, "PRESS ENTER");
+    pause(console, "PRESS ENTER");
     state.bathroomStatus = kFreshDiaperStatus;
     state.bathroom = 0;
 }
@@ -82,17 +82,17 @@ void evaluateBathroom(GameState& state, Console& console) {
     }
 }
 
-[[noreturn]] void die(GameState& state, Console& console) {
+[[noreturn]] void die(Console& console) {
     console.clearScreen();
     for (std::string_view line : kDeathLines) console.printTextLine(line);
-    pause(state, console, "GAME OVER");
+    pause(console, "GAME OVER");
     console.endProgram();
 }
 
 void evaluateHealth(GameState& state, Console& console) {
     if (state.health >= kHealthCap) state.health = kHealthCap;
     const auto text = findStatus(healthStatusTable(), state.health);
-    if (!text) die(state, console);
+    if (!text) die(console);
     state.healthStatus = *text;
 }
 
@@ -114,27 +114,27 @@ void cleanUpAfterBingo(GameState& state, Console& console) {
     if (state.messFlag != 1) return;
     state.messFlag = 0;
     console.printTextLine("IT WAS MESSY BUT YOU MANAGED TO CLEAN YOURSELF UP.");
-    pause(state, console, "YOU NEED TO MAKE SURE YOU HAVE BUTT PLUG PILLS NEXT TIME!");
+    pause(console, "YOU NEED TO MAKE SURE YOU HAVE BUTT PLUG PILLS NEXT TIME!");
 }
 
 void soberUp(GameState& state, Console& console) {
-    pause(state, console, "YOUR DRUNK AND IF YOUR GOING TO STAY AWAKE YOULL NEED ENERGY PILLS");
-    pause(state, console, "HOPE YOU HAVE SOME...");
+    pause(console, "YOUR DRUNK AND IF YOUR GOING TO STAY AWAKE YOULL NEED ENERGY PILLS");
+    pause(console, "HOPE YOU HAVE SOME...");
     if (state.energyPills >= kSoberingPills) {
-        pause(state, console, "YOU HAD ENOUGH AND NOW YOUR AWAKE!");
+        pause(console, "YOU HAD ENOUGH AND NOW YOUR AWAKE!");
         state.drunkFlag = 0;
         state.energyPills -= kSoberingPills;
         return;
     }
-    pause(state, console, "UH OH! NOT ENOUGHT PILLS, SLEEP TIME!");
+    pause(console, "UH OH! NOT ENOUGHT PILLS, SLEEP TIME!");
     state.drunkFlag = 0;
     runNight(state, console);
 }
 
 // Any answer that names no room (0, 9, -1, 2.5) just starts the turn again.
-void dispatch(GameState& state, Console& console) {
+void dispatch(float choice, GameState& state, Console& console) {
     for (const MenuEntry& entry : kDispatch) {
-        if (entry.choice == state.menuChoice) {
+        if (entry.choice == choice) {
             entry.room(state, console);
             return;
         }
@@ -154,8 +154,8 @@ void playTurn(GameState& state, Console& console) {
         soberUp(state, console);
         return;
     }
-    state.menuChoice = console.readNumber("WHAT DO YOU WANT TO DO", PromptKind::Question);
-    dispatch(state, console);
+    const float choice = console.readNumber("WHAT DO YOU WANT TO DO", PromptKind::Question);
+    dispatch(choice, state, console);
 }
 
 void mainLoop(GameState& state, Console& console) {

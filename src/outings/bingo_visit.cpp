@@ -80,7 +80,7 @@ class BingoHall {
         console_.clearScreen();
         visit_.callsMade = 0;
         if (state_.money < kGameFee) {
-            pause("YOU DONT HAVE ENOUGH TO PLAY,GO AWAY!");
+            pause(console_, "YOU DONT HAVE ENOUGH TO PLAY,GO AWAY!");
             return false;
         }
         startGame();
@@ -89,8 +89,6 @@ class BingoHall {
     }
 
   private:
-    void pause(std::string_view prompt) { console_.readText(prompt); }
-
     bool wantsToQuit() {
         if (visit_.wins < kWinsBeforeQuitQuestion) return false;
         visit_.quitAnswer = console_.readText("YOU'VE WON ALOT, WANT TO QUIT? TYPE YES IF SO.",
@@ -100,28 +98,28 @@ class BingoHall {
 
     void takeEnergyPills() {
         console_.printTextLine("GETTING TIRED....");
-        pause("HOPE YOU HAVE ENERGY PILLS");
+        pause(console_, "HOPE YOU HAVE ENERGY PILLS");
         if (state_.energyPills >= kEnergyDose) {
             state_.energyPills -= kEnergyDose;
-            pause("YOU HAD ENOUGH ENERGY PILLS");
+            pause(console_, "YOU HAD ENOUGH ENERGY PILLS");
             visit_.fatigue = 0;
         } else {
-            pause("DIDNT HAVE ENOUGH!!TIME TO NAP!");
+            pause(console_, "DIDNT HAVE ENOUGH!!TIME TO NAP!");
             state_.napFlag = 1;
         }
     }
 
     // The bladder at its limit: the pills hold it, or she soils herself (false).
     bool holdItIn() {
-        pause("UH OH! GOTTA GO, HOPE YOU HAVE ENOUGH PILLS...");
+        pause(console_, "UH OH! GOTTA GO, HOPE YOU HAVE ENOUGH PILLS...");
         if (state_.buttPlugPills >= kButtPlugDose) {
             state_.bathroom = 0;
             state_.buttPlugPills -= kButtPlugDose;
-            pause("HAD ENOUGH PILLS!THAT SHOULD HOLD YA!");
+            pause(console_, "HAD ENOUGH PILLS!THAT SHOULD HOLD YA!");
             return true;
         }
         console_.printTextLine("UH OH! NOT ENOUGH!");
-        pause("HEHE, YOU JUST CRAPPED YOUR PANTS AND HAVE TO GO HOME!");
+        pause(console_, "HEHE, YOU JUST CRAPPED YOUR PANTS AND HAVE TO GO HOME!");
         state_.health -= kAccidentHealthCost;
         state_.messFlag = 1;
         state_.bathroom = 0;
@@ -139,27 +137,27 @@ class BingoHall {
         console_.printNumber(visit_.rivals);
         console_.printTextLine("OTHER PLAYERS PLAYING WITH YOU");
         console_.printTextLine("F MEANS FREE SPACE AND IF YOU HAVE THE NUMBER,");
-        pause("A ZERO WILL TAKE ITS PLACE");
+        pause(console_, "A ZERO WILL TAKE ITS PLACE");
     }
 
     // Calls numbers until a line is complete or a rival wins.
     void playCalls() {
         for (;;) {
             showCardScreen(console_, visit_.card);
-            pause("THE NEXT NUMBER IS..");
+            pause(console_, "THE NEXT NUMBER IS..");
             callNextNumber();
             if (visit_.card.firstCompleteLine()) {
-                pause("YOU WON 50 BUCKS!!");
+                pause(console_, "YOU WON 50 BUCKS!!");
                 visit_.wins += 1;
                 state_.money += kPrize;
                 return;
             }
             if (visit_.callsMade > kCallsBeforeRivalsCanWin && aRivalWins()) {
                 console_.printTextLine("SOMEONE ELSE WON!!");
-                pause("MAKE A NOTE TO BEAT THEM UP LATER");
+                pause(console_, "MAKE A NOTE TO BEAT THEM UP LATER");
                 return;
             }
-            pause("");
+            pause(console_, "");
             visit_.callsMade += 1;
         }
     }

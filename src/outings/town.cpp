@@ -80,7 +80,7 @@ void buyPack(GameState& state, Console& console, const PharmacyOffer& offer) {
         state.money -= offer.price;
         state.*offer.stock += offer.pack;
     }
-    pause(state, console, "PRESS ENTER");
+    pause(console, "PRESS ENTER");
 }
 
 AfterPlace visitPharmacy(GameState& state, Console& console) {
@@ -91,12 +91,12 @@ AfterPlace visitPharmacy(GameState& state, Console& console) {
             console.printNumberLine(state.*offer.stock);
         }
         console.printTextLine("5. LEAVE");
-        state.pharmacyChoice = console.readNumber("WHAT DO YOU WANT, MAM", PromptKind::Question);
-        if (const auto* offer = chosenEntry(kPharmacyOffers, state.pharmacyChoice)) {
+        const float choice = console.readNumber("WHAT DO YOU WANT, MAM", PromptKind::Question);
+        if (const auto* offer = chosenEntry(kPharmacyOffers, choice)) {
             buyPack(state, console, *offer);
             return AfterPlace::TownMenu;
         }
-        if (state.pharmacyChoice == kLeavePharmacy) return AfterPlace::TownMenu;
+        if (choice == kLeavePharmacy) return AfterPlace::TownMenu;
     }
 }
 
@@ -109,23 +109,22 @@ AfterPlace visitWelfareOffice(GameState& state, Console& console) {
     } else {
         console.printTextLine("YOU ALREADY HAD YOUR MONEY, GET LOST!");
     }
-    pause(state, console, "PRESS ENTER");
+    pause(console, "PRESS ENTER");
     return AfterPlace::TownMenu;
 }
 
 // The quantity is used as typed: a fraction buys part of one, a negative one sells back.
 void buyGood(GameState& state, Console& console, const MartGood& good) {
-    state.quantity = console.readNumber("HOW MANY?");
-    const float cost = good.unitPrice * state.quantity;
+    const float quantity = console.readNumber("HOW MANY?");
+    const float cost = good.unitPrice * quantity;
     if (cost > state.money) {
         console.printTextLine("DONT HAVE ENOUGH");
         return;
     }
     console.printTextLine(good.soldText);
-    pause(state, console, "PRESS ENTER");
+    pause(console, "PRESS ENTER");
     state.money -= cost;
-    state.*good.stock += state.quantity;
-    state.quantity = 0;
+    state.*good.stock += quantity;
 }
 
 AfterPlace visitMiniMart(GameState& state, Console& console) {
@@ -134,15 +133,12 @@ AfterPlace visitMiniMart(GameState& state, Console& console) {
         console.printTextLine("WHAT ARE YOU GOING TO BUY");
         for (const auto& good : kMartGoods) console.printTextLine(good.menuLine);
         console.printTextLine("10. TO EXIT");
-        state.martChoice = console.readNumber("", PromptKind::Question);
-        if (const auto* good = chosenEntry(kMartGoods, state.martChoice)) {
+        const float choice = console.readNumber("", PromptKind::Question);
+        if (const auto* good = chosenEntry(kMartGoods, choice)) {
             buyGood(state, console, *good);
             continue;
         }
-        const bool leaving = state.martChoice == kExitMart;
-        state.martChoice = 0;
-        state.quantity = 0;
-        if (leaving) return AfterPlace::TownMenu;
+        if (choice == kExitMart) return AfterPlace::TownMenu;
     }
 }
 
@@ -184,8 +180,7 @@ void goToTown(GameState& state, Console& console) {
         console.clearScreen();
         console.printTextLine("WHERE TO:");
         for (const auto& stop : kTownStops) console.printTextLine(stop.menuLine);
-        state.townChoice = console.readNumber("");
-        const auto* stop = chosenEntry(kTownStops, state.townChoice);
+        const auto* stop = chosenEntry(kTownStops, console.readNumber(""));
         if (stop && stop->place(state, console) == AfterPlace::LeaveTown) return;
     }
 }

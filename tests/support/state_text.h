@@ -11,10 +11,6 @@ namespace wex::testing {
 inline std::string describe(const GameState& state) {
     std::ostringstream out;
     out.precision(9);
-    out << "titleAnswer=" << state.titleAnswer << "\n";
-    out << "pauseAnswer=" << state.pauseAnswer << "\n";
-    out << "loadOrNew=" << state.loadOrNew << "\n";
-    out << "fileName=" << state.fileName << "\n";
     out << "health=" << state.health << "\n";
     out << "messFlag=" << state.messFlag << "\n";
     out << "napFlag=" << state.napFlag << "\n";
@@ -41,17 +37,6 @@ inline std::string describe(const GameState& state) {
     out << "healthStatus=" << state.healthStatus << "\n";
     out << "addictionPenalty=" << state.addictionPenalty << "\n";
     out << "drunkFlag=" << state.drunkFlag << "\n";
-    out << "menuChoice=" << state.menuChoice << "\n";
-    out << "pillsAnswer=" << state.pillsAnswer << "\n";
-    out << "foodChoice=" << state.foodChoice << "\n";
-    out << "bathroomAnswer=" << state.bathroomAnswer << "\n";
-    out << "bedAnswer=" << state.bedAnswer << "\n";
-    out << "townChoice=" << state.townChoice << "\n";
-    out << "pharmacyChoice=" << state.pharmacyChoice << "\n";
-    out << "martChoice=" << state.martChoice << "\n";
-    out << "quantity=" << state.quantity << "\n";
-    out << "exitAnswer=" << state.exitAnswer << "\n";
-    out << "unlockToken=" << state.unlockToken << "\n";
     return out.str();
 }
 
