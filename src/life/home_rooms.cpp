@@ -8,6 +8,7 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/text_input.h"
+#include "life/menu.h"
 #include "life/prompts.h"
 
 namespace wex {
@@ -112,12 +113,8 @@ void listFridge(const GameState& state, Console& console) {
 
 // The item the answer names, if it names one and some of it is left.
 const FridgeItem* chosenItem(const GameState& state, float choice) {
-    for (std::size_t i = 0; i < kFridge.size(); ++i) {
-        if (choice == static_cast<float>(i + 1)) {
-            return state.*kFridge[i].count > 0 ? &kFridge[i] : nullptr;
-        }
-    }
-    return nullptr;
+    const FridgeItem* item = chosenEntry(kFridge, choice);
+    return item && state.*item->count > 0 ? item : nullptr;
 }
 
 // Health is not capped here: the next turn does that.

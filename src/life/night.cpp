@@ -6,6 +6,7 @@
 
 #include "core/console.h"
 #include "core/game_state.h"
+#include "life/accident.h"
 #include "life/prompts.h"
 #include "life/unlock_token.h"
 
@@ -17,8 +18,6 @@ constexpr float kHappyPillsPerNight = 1;
 constexpr float kCrackPillsPerNight = 2;
 constexpr float kMissedPillsHealthCost = 2;
 constexpr float kNightHealthCost = 1;
-constexpr float kAccidentLevel = 10;
-constexpr float kAccidentHealthCost = 3;
 constexpr float kHundredthBirthday = 365;
 
 constexpr int kSleepSeconds = 3;
@@ -45,13 +44,6 @@ constexpr std::array<std::string_view, 7> kCredits{
     "SPECIAL THANKS TO QUILLMARSH",
 };
 // clang-format on
-
-constexpr std::array<std::string_view, 4> kBedAccidentLines{
-    "EWW, THE DOG LEFT A MESS IN YOUR BED!",
-    "**SNIFF SNIFF**, NO WAIT THAT WAS YOU",
-    "NEXT TIME YOU HAVE HIGH BATHROOM, GO BEFORE",
-    "YOU SLEEP. YOUR HEALTH JUST WENT WAY DOWN.",
-};
 
 void takeHappyPill(GameState& state, Console& console) {
     if (state.happyPills < kHappyPillsPerNight) {
@@ -93,13 +85,7 @@ void startNewDay(GameState& state) {
 }
 
 void checkBedAccident(GameState& state, Console& console) {
-    if (state.bathroom < kAccidentLevel) return;
-    console.clearScreen();
-    for (std::string_view line : kBedAccidentLines) console.printTextLine(line);
-    state.health -= kAccidentHealthCost;
-    pause(console, "PRESS ENTER");
-    state.bathroomStatus = kFreshDiaperStatus;
-    state.bathroom = 0;
+    if (state.bathroom >= kAccidentLevel) haveAccident(state, console, AccidentPlace::Bed);
 }
 
 void rollCredits(Console& console) {

@@ -7,6 +7,7 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/number_format.h"
+#include "life/accident.h"
 #include "life/prompts.h"
 #include "outings/bingo_card.h"
 
@@ -20,9 +21,7 @@ constexpr float kWinsBeforeQuitQuestion = 3;
 constexpr float kLowestHealthToPlay = 3;
 constexpr float kFatigueLimit = 4;
 constexpr float kEnergyDose = 3;
-constexpr float kBathroomEvent = 10;
 constexpr float kButtPlugDose = 2;
-constexpr float kAccidentHealthCost = 3;
 constexpr float kCallsBeforeRivalsCanWin = 5;
 constexpr float kRivalWinDraw = 3;
 
@@ -76,7 +75,7 @@ class BingoHall {
         state_.bathroom += 1;
         visit_.fatigue += 1;
         if (visit_.fatigue > kFatigueLimit) takeEnergyPills();
-        if (state_.bathroom == kBathroomEvent && !holdItIn()) return false;
+        if (state_.bathroom == kAccidentLevel && !holdItIn()) return false;
         console_.clearScreen();
         visit_.callsMade = 0;
         if (state_.money < kGameFee) {
@@ -118,11 +117,7 @@ class BingoHall {
             pause(console_, "HAD ENOUGH PILLS!THAT SHOULD HOLD YA!");
             return true;
         }
-        console_.printTextLine("UH OH! NOT ENOUGH!");
-        pause(console_, "HEHE, YOU JUST CRAPPED YOUR PANTS AND HAVE TO GO HOME!");
-        state_.health -= kAccidentHealthCost;
-        state_.messFlag = 1;
-        state_.bathroom = 0;
+        haveAccident(state_, console_, AccidentPlace::BingoHall);
         return false;
     }
 

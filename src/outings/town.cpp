@@ -6,6 +6,7 @@
 
 #include "core/console.h"
 #include "core/game_state.h"
+#include "life/menu.h"
 #include "life/night.h"
 #include "life/prompts.h"
 #include "outings/bingo_visit.h"
@@ -39,7 +40,7 @@ constexpr std::array<PharmacyOffer, 4> kPharmacyOffers{{
 constexpr float kLeavePharmacy = 5;
 
 struct MartGood {
-    std::string_view menuLine;
+    std::string_view line;
     float unitPrice;
     float GameState::*stock;
     std::string_view soldText;
@@ -61,15 +62,6 @@ constexpr std::array<MartGood, 9> kMartGoods{{
 constexpr float kExitMart = 10;
 
 constexpr float kWelfareAllowance = 25;
-
-// The entry a menu number picks, when it is exactly one of 1 to size.
-template <typename Entry, std::size_t N>
-const Entry* chosenEntry(const std::array<Entry, N>& entries, float choice) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (choice == static_cast<float>(i + 1)) return &entries[i];
-    }
-    return nullptr;
-}
 
 void buyPack(GameState& state, Console& console, const PharmacyOffer& offer) {
     console.printTextLine(offer.priceText);
@@ -131,7 +123,7 @@ AfterPlace visitMiniMart(GameState& state, Console& console) {
     for (;;) {
         console.clearScreen();
         console.printTextLine("WHAT ARE YOU GOING TO BUY");
-        for (const auto& good : kMartGoods) console.printTextLine(good.menuLine);
+        printMenuLines(console, kMartGoods);
         console.printTextLine("10. TO EXIT");
         const float choice = console.readNumber("", PromptKind::Question);
         if (const auto* good = chosenEntry(kMartGoods, choice)) {
@@ -160,12 +152,7 @@ AfterPlace goHome(GameState&, Console&) {
 
 using Place = AfterPlace (*)(GameState&, Console&);
 
-struct TownStop {
-    std::string_view menuLine;
-    Place place;
-};
-
-constexpr std::array<TownStop, 5> kTownStops{{
+constexpr std::array<MenuEntry<Place>, 5> kTownStops{{
     {"1. PHARMACY", visitPharmacy},
     {"2. WELFARE OFFICE", visitWelfareOffice},
     {"3. MINI MART", visitMiniMart},
@@ -179,9 +166,9 @@ void goToTown(GameState& state, Console& console) {
     for (;;) {
         console.clearScreen();
         console.printTextLine("WHERE TO:");
-        for (const auto& stop : kTownStops) console.printTextLine(stop.menuLine);
+        printMenuLines(console, kTownStops);
         const auto* stop = chosenEntry(kTownStops, console.readNumber(""));
-        if (stop && stop->place(state, console) == AfterPlace::LeaveTown) return;
+        if (stop && stop->action(state, console) == AfterPlace::LeaveTown) return;
     }
 }
 

@@ -61,7 +61,12 @@ TEST(OutingsBingoVisitTest, EveryWayOutLeavesTheStateAsItsStepsLeftIt) {
           .buttPlugPills = 6,
           .daysSinceBingo = 3,
           .bathroom = 4},
-         {.health = -1, .napFlag = 1, .money = 100, .energyPills = 2, .buttPlugPills = 6, .bathroom = 4},
+         {.health = -1,
+          .napFlag = 1,
+          .money = 100,
+          .energyPills = 2,
+          .buttPlugPills = 6,
+          .bathroom = 4},
          {}},
         {"money 14: the bladder still rises",
          {.health = 10, .money = 14, .daysSinceBingo = 6, .bathroom = 3},
@@ -83,7 +88,12 @@ TEST(OutingsBingoVisitTest, EveryWayOutLeavesTheStateAsItsStepsLeftIt) {
           .buttPlugPills = 1,
           .daysSinceBingo = 9,
           .bathroom = 9},
-         {.health = 2, .messFlag = 1, .napFlag = 1, .money = 100, .energyPills = 4, .buttPlugPills = 1},
+         {.health = 2,
+          .messFlag = 1,
+          .napFlag = 1,
+          .money = 100,
+          .energyPills = 4,
+          .buttPlugPills = 1},
          {std::string(kGottaGo), std::string(kSoiled)}},
     };
     for (const auto& c : cases) {
@@ -103,12 +113,12 @@ TEST(OutingsBingoVisitTest, LowHealthSaysSoWithoutWaiting) {
 
 TEST(OutingsBingoVisitTest, TheAccidentIsAnnouncedAboveItsPrompt) {
     const Visit visit = playVisit({.health = 5,
-                                      .money = 100,
-                                      .energyPills = 4,
-                                      .buttPlugPills = 1,
-                                      .daysSinceBingo = 9,
-                                      .bathroom = 9},
-                                     1);
+                                   .money = 100,
+                                   .energyPills = 4,
+                                   .buttPlugPills = 1,
+                                   .daysSinceBingo = 9,
+                                   .bathroom = 9},
+                                  1);
     ASSERT_EQ(visit.prompts.size(), 2u);
     const Prompt& soiled = visit.prompts[1];
     EXPECT_EQ(soiled.rowTrimmed(1), kGottaGo);

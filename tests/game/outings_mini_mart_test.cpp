@@ -151,8 +151,8 @@ TEST_F(OutingsMiniMartTest, AnAnswerThatIsNoGoodShowsTheMenuAgainAndTheNextSaleI
 // A refused quantity buys nothing, then or at a later sale, in this visit or the next.
 TEST_F(OutingsMiniMartTest, ARefusedQuantityLeavesNothingForALaterSale) {
     state.money = 12;
-    const Outing outing = goToTownAnswering(
-        {"3", "2", "7", "2", "1", "", "10", "3", "2", "2", "", "10", "5"});
+    const Outing outing =
+        goToTownAnswering({"3", "2", "7", "2", "1", "", "10", "3", "2", "2", "", "10", "5"});
     EXPECT_EQ(outing.end.kind, RunEnd::Kind::Returned);
     EXPECT_EQ(kinds(outing.prompts),
               (std::vector<std::string>{"town", "mart", "HOW MANY?", "mart", "HOW MANY?",
