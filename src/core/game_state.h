@@ -9,15 +9,14 @@ namespace wex {
 inline constexpr std::string_view kFreshDiaperStatus = "NO NEED FOR A NEW DIAPER";
 inline constexpr std::string_view kFullHealthStatus = "FEELIN' GOOD!";
 
-// Everything the game knows about the grandmother and the run. Numbers are
-// 32-bit floats holding whole numbers (the mini mart's typed quantities aside);
-// texts are byte strings. Constructed, every number is 0 and every text empty.
-// Fields stand in the game's declaration order.
+// Everything the game knows about the grandmother and the run: the fields the
+// save file holds, and those of the run that a later step reads (her name, the
+// two status texts, the penalty, the drunk flag). An answer typed at a prompt is
+// the prompting room's own local, since nothing reads it after that room.
+// Numbers are 32-bit floats holding whole numbers (the mini mart's typed
+// quantities aside); texts are byte strings. Constructed, every number is 0 and
+// every text empty. Fields stand in the game's declaration order.
 struct GameState {
-    float titleAnswer = 0;
-    std::string pauseAnswer;
-    std::string loadOrNew;
-    std::string fileName;
     float health = 0;
     float messFlag = 0;
     float napFlag = 0;
@@ -39,22 +38,11 @@ struct GameState {
     float daysSinceBingo = 0;
     float daysOld = 0;
     float bathroom = 0;
-    std::string playerName;
-    std::string bathroomStatus;
-    std::string healthStatus;
+    std::string playerName{};
+    std::string bathroomStatus{};
+    std::string healthStatus{};
     float addictionPenalty = 0;
     float drunkFlag = 0;
-    float menuChoice = 0;
-    std::string pillsAnswer;
-    float foodChoice = 0;
-    std::string bathroomAnswer;
-    std::string bedAnswer;
-    float townChoice = 0;
-    float pharmacyChoice = 0;
-    float martChoice = 0;
-    float quantity = 0;
-    std::string exitAnswer;
-    std::string unlockToken;
 };
 
 // The new game: 50 dollars of birthday cash on top of what she has, full

@@ -8,6 +8,7 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/text_input.h"
+#include "life/menu.h"
 #include "life/prompts.h"
 
 namespace wex {
@@ -111,13 +112,9 @@ void listFridge(const GameState& state, Console& console) {
 }
 
 // The item the answer names, if it names one and some of it is left.
-const FridgeItem* chosenItem(const GameState& state) {
-    for (std::size_t i = 0; i < kFridge.size(); ++i) {
-        if (state.foodChoice == static_cast<float>(i + 1)) {
-            return state.*kFridge[i].count > 0 ? &kFridge[i] : nullptr;
-        }
-    }
-    return nullptr;
+const FridgeItem* chosenItem(const GameState& state, float choice) {
+    const FridgeItem* item = chosenEntry(kFridge, choice);
+    return item && state.*item->count > 0 ? item : nullptr;
 }
 
 // Health is not capped here: the next turn does that.
@@ -125,7 +122,7 @@ void eat(const FridgeItem& item, GameState& state, Console& console) {
     for (std::string_view line : item.lines) {
         if (!line.empty()) console.printTextLine(line);
     }
-    pause(state, console, item.pausePrompt);
+    pause(console, item.pausePrompt);
     state.*item.count -= 1;
     state.bathroom += item.effects.bathroom;
     state.health += item.effects.health;
@@ -161,9 +158,9 @@ void showPillsScreen(GameState& state, Console& console) {
         console.printText(pill.label);
         console.printNumberLine(state.*pill.count);
     }
-    state.pillsAnswer =
+    const std::string answer =
         console.readText("TYPE (A) TO FIND OUT WHAT THOSE PILLS ARE ABOUT", PromptKind::Plain);
-    if (upperCase(state.pillsAnswer) != "ASK") return;
+    if (upperCase(answer) != "ASK") return;
     console.clearScreen();
     for (const IndentedLine& line : kPillsExplanation) {
         // The blanks and the text are one item, put together where it allocates nothing.
@@ -174,7 +171,7 @@ void showPillsScreen(GameState& state, Console& console) {
         console.printTextLine(std::string_view(item.data(), indent + line.text.size()));
     }
     console.printTextLine();
-    pause(state, console, "PRESS ENTER");
+    pause(console, "PRESS ENTER");
 }
 
 void openKitchen(GameState& state, Console& console) {
@@ -183,34 +180,34 @@ void openKitchen(GameState& state, Console& console) {
     console.printTextLine("YOU OPEN THE FRIDGE AND YOU HAVE");
     listFridge(state, console);
     console.printTextLine("ANYTHING ELSE TO EXIT");
-    state.foodChoice = console.readNumber("WHAT DO YOU WANT TO EAT", PromptKind::Question);
-    if (const FridgeItem* item = chosenItem(state)) eat(*item, state, console);
+    const float choice = console.readNumber("WHAT DO YOU WANT TO EAT", PromptKind::Question);
+    if (const FridgeItem* item = chosenItem(state, choice)) eat(*item, state, console);
 }
 
 // The toilet is offered by the status text of this turn, not by the level.
 void visitBathroom(GameState& state, Console& console) {
     if (state.bathroomStatus == kFreshDiaperStatus) {
         console.printTextLine("NO NEED TO GO");
-        pause(state, console, "PRESS ENTER");
+        pause(console, "PRESS ENTER");
         return;
     }
     console.printText("YOUR BLADDER STATUS IS:");
     console.printTextLine(state.bathroomStatus);
-    state.bathroomAnswer =
+    const std::string answer =
         console.readText("YOU GOTTA GO! ARE YOU GOING TO GO(YES OR NO)", PromptKind::Question);
-    if (beginsWith(state.bathroomAnswer, 'Y')) {
+    if (beginsWith(answer, 'Y')) {
         state.bathroomStatus = kFreshDiaperStatus;
         state.bathroom = 0;
-        pause(state, console, "YOU FEEL RELIEVED, AND 10 POUNDS LIGHTER");
+        pause(console, "YOU FEEL RELIEVED, AND 10 POUNDS LIGHTER");
     } else {
-        pause(state, console, "OK, DONT RUIN YOUR GOOD PANTS!");
+        pause(console, "OK, DONT RUIN YOUR GOOD PANTS!");
     }
 }
 
-void watchTv(GameState& state, Console& console) {
+void watchTv(GameState&, Console& console) {
     console.printTextLine("YOU SIT THERE FOR AWHILE THINKING ITS A BLACK AND WHITE PICTURE...");
-    pause(state, console, "");
-    pause(state, console, "BUT ACTUALLY THE T.V.'S BROKE.YOU GET UP AND WALK AWAY");
+    pause(console, "");
+    pause(console, "BUT ACTUALLY THE T.V.'S BROKE.YOU GET UP AND WALK AWAY");
 }
 
 }  // namespace wex

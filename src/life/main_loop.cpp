@@ -5,7 +5,9 @@
 
 #include "core/console.h"
 #include "core/game_state.h"
+#include "life/accident.h"
 #include "life/home_rooms.h"
+#include "life/menu.h"
 #include "life/night.h"
 #include "life/prompts.h"
 #include "life/status_tables.h"
@@ -16,25 +18,10 @@ namespace wex {
 
 namespace {
 
-constexpr float kAccidentLevel = 10;
-constexpr float kAccidentHealthCost = 3;
 constexpr float kHealthCap = 10;
 constexpr float kBingoGraceDays = 5;
 constexpr float kPenaltyOffsetDays = 4;  // six days without bingo cost two points a night
 constexpr float kSoberingPills = 3;
-
-// clang-format off
-constexpr std::array<std::string_view, 8> kMenuLines{
-    "1. GRANNY'S STATUS",
-    "2. GRANNY'S PILLS",
-    "3. GRANNY'S KITCHEN",
-    "4. GRANNY'S BATHROOM",
-    "5. GRANNY'S BED",
-    "6. GRANNY'S TV ROOM",
-    "7. GO OUT SOMEWHERE",
-    "8. SAVE GAME",
-};
-// clang-format on
 
 constexpr std::array<std::string_view, 4> kDeathLines{
     "DUE TO YOUR POOR HEALTH YOU DIED",
@@ -45,35 +32,20 @@ constexpr std::array<std::string_view, 4> kDeathLines{
 
 using Room = void (*)(GameState&, Console&);
 
-struct MenuEntry {
-    float choice;
-    Room room;
-};
-
-constexpr std::array<MenuEntry, 8> kDispatch{{
-    {1, showStatusScreen},
-    {2, showPillsScreen},
-    {3, openKitchen},
-    {4, visitBathroom},
-    {5, goToBed},
-    {6, watchTv},
-    {7, goToTown},
-    {8, saveGame},
+constexpr std::array<MenuEntry<Room>, 8> kMainMenu{{
+    {"1. GRANNY'S STATUS", showStatusScreen},
+    {"2. GRANNY'S PILLS", showPillsScreen},
+    {"3. GRANNY'S KITCHEN", openKitchen},
+    {"4. GRANNY'S BATHROOM", visitBathroom},
+    {"5. GRANNY'S BED", goToBed},
+    {"6. GRANNY'S TV ROOM", watchTv},
+    {"7. GO OUT SOMEWHERE", goToTown},
+    {"8. SAVE GAME", saveGame},
 }};
-
-void haveAccident(GameState& state, Console& console) {
-    console.clearScreen();
-    console.printTextLine("YOU JUST CRAPPED YOUR PANTS!!!!!!");
-    console.printTextLine("SQUISHY, YOUR HEALTH ALSO JUST WENT WAY DOWN");
-    state.health -= kAccidentHealthCost;
-    pause(state, console, "PRESS ENTER");
-    state.bathroomStatus = kFreshDiaperStatus;
-    state.bathroom = 0;
-}
 
 void evaluateBathroom(GameState& state, Console& console) {
     if (state.bathroom >= kAccidentLevel) {
-        haveAccident(state, console);
+        haveAccident(state, console, AccidentPlace::TurnStart);
         return;
     }
     // A level no row names keeps the words it had.
@@ -82,23 +54,23 @@ void evaluateBathroom(GameState& state, Console& console) {
     }
 }
 
-[[noreturn]] void die(GameState& state, Console& console) {
+[[noreturn]] void die(Console& console) {
     console.clearScreen();
     for (std::string_view line : kDeathLines) console.printTextLine(line);
-    pause(state, console, "GAME OVER");
+    pause(console, "GAME OVER");
     console.endProgram();
 }
 
 void evaluateHealth(GameState& state, Console& console) {
     if (state.health >= kHealthCap) state.health = kHealthCap;
     const auto text = findStatus(healthStatusTable(), state.health);
-    if (!text) die(state, console);
+    if (!text) die(console);
     state.healthStatus = *text;
 }
 
 void showMenu(Console& console) {
     console.clearScreen();
-    for (std::string_view line : kMenuLines) console.printTextLine(line);
+    printMenuLines(console, kMainMenu);
     console.printTextLine();
 }
 
@@ -114,31 +86,26 @@ void cleanUpAfterBingo(GameState& state, Console& console) {
     if (state.messFlag != 1) return;
     state.messFlag = 0;
     console.printTextLine("IT WAS MESSY BUT YOU MANAGED TO CLEAN YOURSELF UP.");
-    pause(state, console, "YOU NEED TO MAKE SURE YOU HAVE BUTT PLUG PILLS NEXT TIME!");
+    pause(console, "YOU NEED TO MAKE SURE YOU HAVE BUTT PLUG PILLS NEXT TIME!");
 }
 
 void soberUp(GameState& state, Console& console) {
-    pause(state, console, "YOUR DRUNK AND IF YOUR GOING TO STAY AWAKE YOULL NEED ENERGY PILLS");
-    pause(state, console, "HOPE YOU HAVE SOME...");
+    pause(console, "YOUR DRUNK AND IF YOUR GOING TO STAY AWAKE YOULL NEED ENERGY PILLS");
+    pause(console, "HOPE YOU HAVE SOME...");
     if (state.energyPills >= kSoberingPills) {
-        pause(state, console, "YOU HAD ENOUGH AND NOW YOUR AWAKE!");
+        pause(console, "YOU HAD ENOUGH AND NOW YOUR AWAKE!");
         state.drunkFlag = 0;
         state.energyPills -= kSoberingPills;
         return;
     }
-    pause(state, console, "UH OH! NOT ENOUGHT PILLS, SLEEP TIME!");
+    pause(console, "UH OH! NOT ENOUGHT PILLS, SLEEP TIME!");
     state.drunkFlag = 0;
     runNight(state, console);
 }
 
 // Any answer that names no room (0, 9, -1, 2.5) just starts the turn again.
-void dispatch(GameState& state, Console& console) {
-    for (const MenuEntry& entry : kDispatch) {
-        if (entry.choice == state.menuChoice) {
-            entry.room(state, console);
-            return;
-        }
-    }
+void dispatch(float choice, GameState& state, Console& console) {
+    if (const auto* entry = chosenEntry(kMainMenu, choice)) entry->action(state, console);
 }
 
 }  // namespace
@@ -154,8 +121,8 @@ void playTurn(GameState& state, Console& console) {
         soberUp(state, console);
         return;
     }
-    state.menuChoice = console.readNumber("WHAT DO YOU WANT TO DO", PromptKind::Question);
-    dispatch(state, console);
+    const float choice = console.readNumber("WHAT DO YOU WANT TO DO", PromptKind::Question);
+    dispatch(choice, state, console);
 }
 
 void mainLoop(GameState& state, Console& console) {

@@ -6,6 +6,7 @@
 
 #include "core/console.h"
 #include "core/game_state.h"
+#include "life/accident.h"
 #include "life/prompts.h"
 #include "life/unlock_token.h"
 
@@ -17,8 +18,6 @@ constexpr float kHappyPillsPerNight = 1;
 constexpr float kCrackPillsPerNight = 2;
 constexpr float kMissedPillsHealthCost = 2;
 constexpr float kNightHealthCost = 1;
-constexpr float kAccidentLevel = 10;
-constexpr float kAccidentHealthCost = 3;
 constexpr float kHundredthBirthday = 365;
 
 constexpr int kSleepSeconds = 3;
@@ -46,13 +45,6 @@ constexpr std::array<std::string_view, 7> kCredits{
 };
 // clang-format on
 
-constexpr std::array<std::string_view, 4> kBedAccidentLines{
-    "EWW, THE DOG LEFT A MESS IN YOUR BED!",
-    "**SNIFF SNIFF**, NO WAIT THAT WAS YOU",
-    "NEXT TIME YOU HAVE HIGH BATHROOM, GO BEFORE",
-    "YOU SLEEP. YOUR HEALTH JUST WENT WAY DOWN.",
-};
-
 void takeHappyPill(GameState& state, Console& console) {
     if (state.happyPills < kHappyPillsPerNight) {
         console.printTextLine("YOU DONT HAVE ENOUGH HAPPY PILLS AND JUST LOST SOME HEALTH");
@@ -74,13 +66,13 @@ void takeCrackPills(GameState& state, Console& console) {
     state.crackPills -= kCrackPillsPerNight;
 }
 
-void sleep(GameState& state, Console& console) {
+void sleep(Console& console) {
     console.printTextLine("YOU ARE SLEEPING");
     console.pauseFor(kSleepSeconds);
-    pause(state, console, "YOU JUST WOKE UP WITH YOUR DOG LICKING YOUR FACE...");
+    pause(console, "YOU JUST WOKE UP WITH YOUR DOG LICKING YOUR FACE...");
     console.printTextLine("YOU DONT HAVE A DOG!!!YOU LEFT THE WINDOW OPEN AGAIN!!!");
     console.printTextLine("GET OUT OF HERE STUPID MUT!");
-    pause(state, console, "ANYWAY, TIME TO START A NEW DAY!");
+    pause(console, "ANYWAY, TIME TO START A NEW DAY!");
 }
 
 // Welfare opens again each day; an uncollected day does not add up.
@@ -93,13 +85,7 @@ void startNewDay(GameState& state) {
 }
 
 void checkBedAccident(GameState& state, Console& console) {
-    if (state.bathroom < kAccidentLevel) return;
-    console.clearScreen();
-    for (std::string_view line : kBedAccidentLines) console.printTextLine(line);
-    state.health -= kAccidentHealthCost;
-    pause(state, console, "PRESS ENTER");
-    state.bathroomStatus = kFreshDiaperStatus;
-    state.bathroom = 0;
+    if (state.bathroom >= kAccidentLevel) haveAccident(state, console, AccidentPlace::Bed);
 }
 
 void rollCredits(Console& console) {
@@ -124,17 +110,16 @@ void showCast(const GameState& state, Console& console) {
 }
 
 // Left for the next run: the cheat at start-up looks for this file.
-void writeUnlockFile(GameState& state, Console& console) {
-    state.unlockToken = kUnlockToken;
+void writeUnlockFile(Console& console) {
     console.openRecordFile(kUnlockFileName);
-    console.writeRecord(1, state.unlockToken);
+    console.writeRecord(1, kUnlockToken);
     console.closeRecordFile();
 }
 
 [[noreturn]] void celebrateHundredthBirthday(GameState& state, Console& console) {
     console.clearScreen();
     for (std::string_view line : kBirthdayLines) console.printTextLine(line);
-    pause(state, console, "NOW FOR THE CREDITS...");
+    pause(console, "NOW FOR THE CREDITS...");
     rollCredits(console);
     showCast(state, console);
     console.clearScreen();
@@ -142,7 +127,7 @@ void writeUnlockFile(GameState& state, Console& console) {
     console.pauseFor(kTheEndSeconds);
     console.clearScreen();
     console.printTextLine("NOW YOU CAN HAVE MORE MONEY!");
-    writeUnlockFile(state, console);
+    writeUnlockFile(console);
     console.printTextLine("OPEN FILE AS (PLUMTOAST) TO UNLOCK CHEAT");
     console.printTextLine("THE FINAL END");
     console.pauseFor(kFinalSeconds);
@@ -158,8 +143,8 @@ void checkBirthday(GameState& state, Console& console) {
 
 void goToBed(GameState& state, Console& console) {
     console.printTextLine("DONT SLEEP IF YOUR HEALTH IS TO POOR, YOU MAY NOT WAKE UP");
-    state.bedAnswer = console.readText("GO TO BED", PromptKind::Question);
-    if (beginsWith(state.bedAnswer, 'Y')) {
+    const std::string answer = console.readText("GO TO BED", PromptKind::Question);
+    if (beginsWith(answer, 'Y')) {
         runNight(state, console);
         return;
     }
@@ -169,7 +154,7 @@ void goToBed(GameState& state, Console& console) {
 void runNight(GameState& state, Console& console) {
     takeHappyPill(state, console);
     takeCrackPills(state, console);
-    sleep(state, console);
+    sleep(console);
     startNewDay(state);
     checkBedAccident(state, console);
     checkBirthday(state, console);

@@ -3,14 +3,13 @@
 #include <string_view>
 
 #include "core/console.h"
-#include "core/game_state.h"
 #include "core/text_input.h"
 
 namespace wex {
 
 // A pause: the player reads the prompt and presses Enter; what she typed is not used.
-inline void pause(GameState& state, Console& console, std::string_view prompt) {
-    state.pauseAnswer = console.readText(prompt, PromptKind::Plain);
+inline void pause(Console& console, std::string_view prompt) {
+    console.readText(prompt, PromptKind::Plain);
 }
 
 // Whether an answer begins with the letter, in either case ("y" and "YUP" say yes).

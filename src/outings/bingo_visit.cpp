@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "core/console.h"
+#include "core/game_state.h"
 #include "core/number_format.h"
+#include "life/accident.h"
 #include "life/prompts.h"
 #include "outings/bingo_card.h"
 
@@ -19,9 +21,7 @@ constexpr float kWinsBeforeQuitQuestion = 3;
 constexpr float kLowestHealthToPlay = 3;
 constexpr float kFatigueLimit = 4;
 constexpr float kEnergyDose = 3;
-constexpr float kBathroomEvent = 10;
 constexpr float kButtPlugDose = 2;
-constexpr float kAccidentHealthCost = 3;
 constexpr float kCallsBeforeRivalsCanWin = 5;
 constexpr float kRivalWinDraw = 3;
 
@@ -59,36 +59,27 @@ struct BingoVisit {
     BingoCard card;
 };
 
-// The visit with the eight game fields it may touch.
+// The visit, on the game state it plays with.
 class BingoHall {
   public:
-    BingoHall(Console& console, float& money, float& bathroom, float& buttPlugPills, float& health,
-              float& messFlag, float& energyPills, float& napFlag)
-        : console_(console),
-          money_(money),
-          bathroom_(bathroom),
-          buttPlugPills_(buttPlugPills),
-          health_(health),
-          messFlag_(messFlag),
-          energyPills_(energyPills),
-          napFlag_(napFlag) {}
+    BingoHall(GameState& state, Console& console) : state_(state), console_(console) {}
 
     // One pass of the visit loop; false when she leaves.
     bool playPass() {
         console_.clearScreen();
         if (wantsToQuit()) return false;
-        if (health_ < kLowestHealthToPlay) {
+        if (state_.health < kLowestHealthToPlay) {
             console_.printTextLine("YOUR HEALTH IS LOW, MAYBE YOU SHOULD GET BETTER FIRST");
             return false;
         }
-        bathroom_ += 1;
+        state_.bathroom += 1;
         visit_.fatigue += 1;
         if (visit_.fatigue > kFatigueLimit) takeEnergyPills();
-        if (bathroom_ == kBathroomEvent && !holdItIn()) return false;
+        if (state_.bathroom == kAccidentLevel && !holdItIn()) return false;
         console_.clearScreen();
         visit_.callsMade = 0;
-        if (money_ < kGameFee) {
-            pause("YOU DONT HAVE ENOUGH TO PLAY,GO AWAY!");
+        if (state_.money < kGameFee) {
+            pause(console_, "YOU DONT HAVE ENOUGH TO PLAY,GO AWAY!");
             return false;
         }
         startGame();
@@ -97,8 +88,6 @@ class BingoHall {
     }
 
   private:
-    void pause(std::string_view prompt) { console_.readText(prompt); }
-
     bool wantsToQuit() {
         if (visit_.wins < kWinsBeforeQuitQuestion) return false;
         visit_.quitAnswer = console_.readText("YOU'VE WON ALOT, WANT TO QUIT? TYPE YES IF SO.",
@@ -108,38 +97,34 @@ class BingoHall {
 
     void takeEnergyPills() {
         console_.printTextLine("GETTING TIRED....");
-        pause("HOPE YOU HAVE ENERGY PILLS");
-        if (energyPills_ >= kEnergyDose) {
-            energyPills_ -= kEnergyDose;
-            pause("YOU HAD ENOUGH ENERGY PILLS");
+        pause(console_, "HOPE YOU HAVE ENERGY PILLS");
+        if (state_.energyPills >= kEnergyDose) {
+            state_.energyPills -= kEnergyDose;
+            pause(console_, "YOU HAD ENOUGH ENERGY PILLS");
             visit_.fatigue = 0;
         } else {
-            pause("DIDNT HAVE ENOUGH!!TIME TO NAP!");
-            napFlag_ = 1;
+            pause(console_, "DIDNT HAVE ENOUGH!!TIME TO NAP!");
+            state_.napFlag = 1;
         }
     }
 
     // The bladder at its limit: the pills hold it, or she soils herself (false).
     bool holdItIn() {
-        pause("UH OH! GOTTA GO, HOPE YOU HAVE ENOUGH PILLS...");
-        if (buttPlugPills_ >= kButtPlugDose) {
-            bathroom_ = 0;
-            buttPlugPills_ -= kButtPlugDose;
-            pause("HAD ENOUGH PILLS!THAT SHOULD HOLD YA!");
+        pause(console_, "UH OH! GOTTA GO, HOPE YOU HAVE ENOUGH PILLS...");
+        if (state_.buttPlugPills >= kButtPlugDose) {
+            state_.bathroom = 0;
+            state_.buttPlugPills -= kButtPlugDose;
+            pause(console_, "HAD ENOUGH PILLS!THAT SHOULD HOLD YA!");
             return true;
         }
-        console_.printTextLine("UH OH! NOT ENOUGH!");
-        pause("HEHE, YOU JUST CRAPPED YOUR PANTS AND HAVE TO GO HOME!");
-        health_ -= kAccidentHealthCost;
-        messFlag_ = 1;
-        bathroom_ = 0;
+        haveAccident(state_, console_, AccidentPlace::BingoHall);
         return false;
     }
 
     void startGame() {
         console_.clearScreen();
-        health_ -= 1;
-        money_ -= kGameFee;
+        state_.health -= 1;
+        state_.money -= kGameFee;
         visit_.card = BingoCard::deal(console_);
         console_.printTextLine("WELCOME TO BINGO MANIA!");
         visit_.rivals = draw(console_, 5) + 2;
@@ -147,27 +132,27 @@ class BingoHall {
         console_.printNumber(visit_.rivals);
         console_.printTextLine("OTHER PLAYERS PLAYING WITH YOU");
         console_.printTextLine("F MEANS FREE SPACE AND IF YOU HAVE THE NUMBER,");
-        pause("A ZERO WILL TAKE ITS PLACE");
+        pause(console_, "A ZERO WILL TAKE ITS PLACE");
     }
 
     // Calls numbers until a line is complete or a rival wins.
     void playCalls() {
         for (;;) {
             showCardScreen(console_, visit_.card);
-            pause("THE NEXT NUMBER IS..");
+            pause(console_, "THE NEXT NUMBER IS..");
             callNextNumber();
             if (visit_.card.firstCompleteLine()) {
-                pause("YOU WON 50 BUCKS!!");
+                pause(console_, "YOU WON 50 BUCKS!!");
                 visit_.wins += 1;
-                money_ += kPrize;
+                state_.money += kPrize;
                 return;
             }
             if (visit_.callsMade > kCallsBeforeRivalsCanWin && aRivalWins()) {
                 console_.printTextLine("SOMEONE ELSE WON!!");
-                pause("MAKE A NOTE TO BEAT THEM UP LATER");
+                pause(console_, "MAKE A NOTE TO BEAT THEM UP LATER");
                 return;
             }
-            pause("");
+            pause(console_, "");
             visit_.callsMade += 1;
         }
     }
@@ -186,27 +171,19 @@ class BingoHall {
         return visit_.rivalDraw == kRivalWinDraw;
     }
 
+    GameState& state_;
     Console& console_;
-    float& money_;
-    float& bathroom_;
-    float& buttPlugPills_;
-    float& health_;
-    float& messFlag_;
-    float& energyPills_;
-    float& napFlag_;
     BingoVisit visit_;
 };
 
 }  // namespace
 
-void playBingoVisit(Console& console, float& money, float& daysSinceBingo, float& bathroom,
-                    float& buttPlugPills, float& health, float& messFlag, float& energyPills,
-                    float& napFlag) {
-    BingoHall hall(console, money, bathroom, buttPlugPills, health, messFlag, energyPills, napFlag);
+void playBingoVisit(GameState& state, Console& console) {
+    BingoHall hall(state, console);
     while (hall.playPass()) {
     }
     // Every way out counts as having played, even when no game was.
-    daysSinceBingo = 0;
+    state.daysSinceBingo = 0;
 }
 
 }  // namespace wex

@@ -6,6 +6,7 @@
 
 #include "core/console.h"
 #include "core/game_state.h"
+#include "life/menu.h"
 #include "life/night.h"
 #include "life/prompts.h"
 #include "outings/bingo_visit.h"
@@ -39,7 +40,7 @@ constexpr std::array<PharmacyOffer, 4> kPharmacyOffers{{
 constexpr float kLeavePharmacy = 5;
 
 struct MartGood {
-    std::string_view menuLine;
+    std::string_view line;
     float unitPrice;
     float GameState::*stock;
     std::string_view soldText;
@@ -62,15 +63,6 @@ constexpr float kExitMart = 10;
 
 constexpr float kWelfareAllowance = 25;
 
-// The entry a menu number picks, when it is exactly one of 1 to size.
-template <typename Entry, std::size_t N>
-const Entry* chosenEntry(const std::array<Entry, N>& entries, float choice) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (choice == static_cast<float>(i + 1)) return &entries[i];
-    }
-    return nullptr;
-}
-
 void buyPack(GameState& state, Console& console, const PharmacyOffer& offer) {
     console.printTextLine(offer.priceText);
     if (state.money < offer.price) {
@@ -80,7 +72,7 @@ void buyPack(GameState& state, Console& console, const PharmacyOffer& offer) {
         state.money -= offer.price;
         state.*offer.stock += offer.pack;
     }
-    pause(state, console, "PRESS ENTER");
+    pause(console, "PRESS ENTER");
 }
 
 AfterPlace visitPharmacy(GameState& state, Console& console) {
@@ -91,12 +83,12 @@ AfterPlace visitPharmacy(GameState& state, Console& console) {
             console.printNumberLine(state.*offer.stock);
         }
         console.printTextLine("5. LEAVE");
-        state.pharmacyChoice = console.readNumber("WHAT DO YOU WANT, MAM", PromptKind::Question);
-        if (const auto* offer = chosenEntry(kPharmacyOffers, state.pharmacyChoice)) {
+        const float choice = console.readNumber("WHAT DO YOU WANT, MAM", PromptKind::Question);
+        if (const auto* offer = chosenEntry(kPharmacyOffers, choice)) {
             buyPack(state, console, *offer);
             return AfterPlace::TownMenu;
         }
-        if (state.pharmacyChoice == kLeavePharmacy) return AfterPlace::TownMenu;
+        if (choice == kLeavePharmacy) return AfterPlace::TownMenu;
     }
 }
 
@@ -109,47 +101,42 @@ AfterPlace visitWelfareOffice(GameState& state, Console& console) {
     } else {
         console.printTextLine("YOU ALREADY HAD YOUR MONEY, GET LOST!");
     }
-    pause(state, console, "PRESS ENTER");
+    pause(console, "PRESS ENTER");
     return AfterPlace::TownMenu;
 }
 
 // The quantity is used as typed: a fraction buys part of one, a negative one sells back.
 void buyGood(GameState& state, Console& console, const MartGood& good) {
-    state.quantity = console.readNumber("HOW MANY?");
-    const float cost = good.unitPrice * state.quantity;
+    const float quantity = console.readNumber("HOW MANY?");
+    const float cost = good.unitPrice * quantity;
     if (cost > state.money) {
         console.printTextLine("DONT HAVE ENOUGH");
         return;
     }
     console.printTextLine(good.soldText);
-    pause(state, console, "PRESS ENTER");
+    pause(console, "PRESS ENTER");
     state.money -= cost;
-    state.*good.stock += state.quantity;
-    state.quantity = 0;
+    state.*good.stock += quantity;
 }
 
 AfterPlace visitMiniMart(GameState& state, Console& console) {
     for (;;) {
         console.clearScreen();
         console.printTextLine("WHAT ARE YOU GOING TO BUY");
-        for (const auto& good : kMartGoods) console.printTextLine(good.menuLine);
+        printMenuLines(console, kMartGoods);
         console.printTextLine("10. TO EXIT");
-        state.martChoice = console.readNumber("", PromptKind::Question);
-        if (const auto* good = chosenEntry(kMartGoods, state.martChoice)) {
+        const float choice = console.readNumber("", PromptKind::Question);
+        if (const auto* good = chosenEntry(kMartGoods, choice)) {
             buyGood(state, console, *good);
             continue;
         }
-        const bool leaving = state.martChoice == kExitMart;
-        state.martChoice = 0;
-        state.quantity = 0;
-        if (leaving) return AfterPlace::TownMenu;
+        if (choice == kExitMart) return AfterPlace::TownMenu;
     }
 }
 
 // The accident sends her home to clean up before any nap; the nap ends the outing too.
 AfterPlace visitBingoHall(GameState& state, Console& console) {
-    playBingoVisit(console, state.money, state.daysSinceBingo, state.bathroom, state.buttPlugPills,
-                   state.health, state.messFlag, state.energyPills, state.napFlag);
+    playBingoVisit(state, console);
     if (state.messFlag == 1) return AfterPlace::LeaveTown;
     if (state.napFlag == 1) {
         state.napFlag = 0;
@@ -165,12 +152,7 @@ AfterPlace goHome(GameState&, Console&) {
 
 using Place = AfterPlace (*)(GameState&, Console&);
 
-struct TownStop {
-    std::string_view menuLine;
-    Place place;
-};
-
-constexpr std::array<TownStop, 5> kTownStops{{
+constexpr std::array<MenuEntry<Place>, 5> kTownStops{{
     {"1. PHARMACY", visitPharmacy},
     {"2. WELFARE OFFICE", visitWelfareOffice},
     {"3. MINI MART", visitMiniMart},
@@ -184,10 +166,9 @@ void goToTown(GameState& state, Console& console) {
     for (;;) {
         console.clearScreen();
         console.printTextLine("WHERE TO:");
-        for (const auto& stop : kTownStops) console.printTextLine(stop.menuLine);
-        state.townChoice = console.readNumber("");
-        const auto* stop = chosenEntry(kTownStops, state.townChoice);
-        if (stop && stop->place(state, console) == AfterPlace::LeaveTown) return;
+        printMenuLines(console, kTownStops);
+        const auto* stop = chosenEntry(kTownStops, console.readNumber(""));
+        if (stop && stop->action(state, console) == AfterPlace::LeaveTown) return;
     }
 }
 

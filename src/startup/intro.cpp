@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/console.h"
-#include "core/game_state.h"
 #include "life/prompts.h"
 #include "startup/intro_art.h"
 
@@ -72,16 +71,16 @@ void playIntro(Console& console) {
     console.pauseFor(kIntroSeconds);
 }
 
-void showTitle(GameState& state, Console& console) {
+void showTitle(Console& console) {
     console.setScreenMode(kTitleScreenMode);
     printTitleRows(console);
     console.pauseFor(0);
     console.clearScreen();
     console.setScreenMode(kMainScreenMode);
-    // The Enter that ended the wait above answers this at once.
-    state.titleAnswer = console.readNumber("");
+    // The Enter that ended the wait above answers this at once; the number is not used.
+    console.readNumber("");
     for (std::string_view line : kWelcomeLines) console.printTextLine(line);
-    pause(state, console, "Press Enter");
+    pause(console, "Press Enter");
 }
 
 }  // namespace wex

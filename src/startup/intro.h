@@ -9,6 +9,6 @@ struct GameState;
 void playIntro(Console& console);
 
 // The 40-column title, then the welcome text and "Press Enter" on the 640 x 480 screen.
-void showTitle(GameState& state, Console& console);
+void showTitle(Console& console);
 
 }  // namespace wex

@@ -51,13 +51,13 @@ std::array<float, kSaveRecords.size()> savedValues(const GameState& state) {
 
 // A save that cannot be written leaves the old file whole and the game running:
 // the player reads why, presses Enter and can save again under another name.
-bool writeSaveFile(GameState& state, Console& console) {
+bool writeSaveFile(const GameState& state, Console& console, const std::string& baseName) {
     try {
-        console.replaceRecords(saveFileName(state.fileName), savedValues(state));
+        console.replaceRecords(saveFileName(baseName), savedValues(state));
         return true;
     } catch (const ConsoleError& error) {
         console.printTextLine(error.what());
-        pause(state, console, "");
+        pause(console, "");
         return false;
     }
 }
@@ -73,10 +73,10 @@ bool isSaveFileName(std::string_view hostName) {
 }
 
 void saveGame(GameState& state, Console& console) {
-    state.fileName = console.readText("What do you want to save it as", PromptKind::Question);
-    if (!writeSaveFile(state, console)) return;
-    state.exitAnswer = console.readText("Exit(y/n)?");
-    if (upperCase(state.exitAnswer) == "Y") console.endProgram();
+    const std::string baseName =
+        console.readText("What do you want to save it as", PromptKind::Question);
+    if (!writeSaveFile(state, console, baseName)) return;
+    if (upperCase(console.readText("Exit(y/n)?")) == "Y") console.endProgram();
 }
 
 void loadGame(GameState& state, Console& console, const std::string& baseName) {

@@ -32,31 +32,32 @@ bool wantsToLoad(const std::string& answer) {
 }
 
 // Only the unlock file left by a 100th birthday holds the token.
-bool unlockFileHoldsToken(GameState& state, Console& console) {
+bool unlockFileHoldsToken(Console& console) {
     console.openRecordFile(kUnlockFileName);
-    state.unlockToken = console.readRecordText(1);
+    const std::string token = console.readRecordText(1);
     console.closeRecordFile();
-    return state.unlockToken == kUnlockToken;
+    return token == kUnlockToken;
 }
 
 // Nothing but the money is set: she starts with no health and no stock.
 [[noreturn]] void startLotteryGame(GameState& state, Console& console) {
     state.money = kLotteryMoney;
-    pause(state, console, "ALRIGHT! YOU WON 100,000 FROM THE LOTTERY!");
+    pause(console, "ALRIGHT! YOU WON 100,000 FROM THE LOTTERY!");
     mainLoop(state, console);
 }
 
-[[noreturn]] void startLoadedGame(GameState& state, Console& console) {
-    loadGame(state, console, state.fileName);
-    state.playerName = state.fileName;
+[[noreturn]] void startLoadedGame(GameState& state, Console& console, const std::string& baseName) {
+    loadGame(state, console, baseName);
+    state.playerName = baseName;
     mainLoop(state, console);
 }
 
 // Returns only when the cheat code was typed without the unlock file to back it.
 void loadOrCheat(GameState& state, Console& console) {
-    state.fileName = console.readText("What file do you want to open", PromptKind::Question);
-    if (upperCase(state.fileName) != kCheatCode) startLoadedGame(state, console);
-    if (unlockFileHoldsToken(state, console)) startLotteryGame(state, console);
+    const std::string baseName =
+        console.readText("What file do you want to open", PromptKind::Question);
+    if (upperCase(baseName) != kCheatCode) startLoadedGame(state, console, baseName);
+    if (unlockFileHoldsToken(console)) startLotteryGame(state, console);
 }
 
 [[noreturn]] void startNewGame(GameState& state, Console& console) {
@@ -75,8 +76,9 @@ void startGame(GameState& state, Console& console) {
     // An empty name goes back to the first question.
     for (;;) {
         console.clearScreen();
-        state.loadOrNew = console.readText("Load game or a new game(L/N)?");
-        if (wantsToLoad(state.loadOrNew)) loadOrCheat(state, console);
+        if (wantsToLoad(console.readText("Load game or a new game(L/N)?"))) {
+            loadOrCheat(state, console);
+        }
         state.playerName = console.readText("Alright, whats your name?");
         if (!state.playerName.empty()) startNewGame(state, console);
     }

@@ -10,7 +10,7 @@ void runStartUp(GameState& state, Console& console) {
     console.seedFromClockUnlessSeeded();
     console.clearScreen();
     playIntro(console);
-    showTitle(state, console);
+    showTitle(console);
     startGame(state, console);
 }
 

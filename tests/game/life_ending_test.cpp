@@ -134,7 +134,7 @@ TEST(LifeEnding, AKeyPressedDuringTheCreditsCutsOnlyThatScreenShort) {
     for (std::size_t i = 1; i < full.size(); ++i) EXPECT_NEAR(lengths[i], full[i], 1e-6) << i;
 }
 
-TEST(LifeEnding, WritesTheUnlockFileAsSeventeenBytesAndRemembersTheToken) {
+TEST(LifeEnding, WritesTheUnlockFileAsSeventeenBytesHoldingTheToken) {
     LifeScenario game;
     runEnding(game);
     const auto path = game.h.dir.path() / "PLUMTOAST.DAT";
@@ -142,7 +142,6 @@ TEST(LifeEnding, WritesTheUnlockFileAsSeventeenBytesAndRemembersTheToken) {
     const std::string bytes = fileBytes(path);
     EXPECT_EQ(bytes.size(), 17u);
     EXPECT_EQ(bytes, unlockRecord());
-    EXPECT_EQ(game.state.unlockToken, kUnlockToken);
     // The token is made of bytes above 127 only.
     ASSERT_EQ(kUnlockToken.size(), 15u);
     for (unsigned char c : kUnlockToken) EXPECT_GT(c, 127);

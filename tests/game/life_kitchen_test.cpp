@@ -119,7 +119,6 @@ TEST(LifeKitchen, EachItemHasItsWordsAndItsEffects) {
         EXPECT_EQ(game.state.bathroom, 3 + c.bathroomChange) << c.choice;
         EXPECT_EQ(game.state.health, 5 + c.healthChange) << c.choice;
         EXPECT_EQ(game.state.drunkFlag, c.drunkFlag) << c.choice;
-        EXPECT_EQ(game.state.foodChoice, c.choice);
     }
 }
 

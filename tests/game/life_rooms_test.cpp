@@ -79,7 +79,6 @@ TEST(LifeStatusScreen, ADigitPressedThereAlreadyStandsAtTheNextMenuPrompt) {
     EXPECT_TRUE(end.scriptRanOut());
     EXPECT_EQ(game.inputRows(), (Rows{"WHAT DO YOU WANT TO DO? 2",
                                       "TYPE (A) TO FIND OUT WHAT THOSE PILLS ARE ABOUT"}));
-    EXPECT_EQ(game.state.menuChoice, 2);
 }
 
 TEST(LifeStatusScreen, AnEnterPressedThereAnswersTheNextMenuAtOnce) {
@@ -91,7 +90,6 @@ TEST(LifeStatusScreen, AnEnterPressedThereAnswersTheNextMenuAtOnce) {
     EXPECT_TRUE(end.scriptRanOut());
     // The turn after the status screen took the empty answer without waiting,
     // so the one waiting now is the turn after that, on a bare menu.
-    EXPECT_EQ(game.state.menuChoice, 0);
     EXPECT_EQ(game.inputRows(), Rows{kMenuPrompt});
     EXPECT_EQ(game.row(1), "1. GRANNY'S STATUS");
     EXPECT_EQ(game.row(10), kMenuPrompt);
@@ -109,7 +107,6 @@ TEST(LifePillsScreen, ShowsTheFourCountsAndAsksPlainly) {
     EXPECT_EQ(game.waits().at(0).outputSinceClear(),
               "ENERGY PILLS: 0 \nCRACK PILLS: 21 \nBUTT PLUG PILLS: 5 \nHAPPY PILLS:-2 \n"
               "TYPE (A) TO FIND OUT WHAT THOSE PILLS ARE ABOUT");
-    EXPECT_EQ(game.state.pillsAnswer, "no");
 }
 
 const Rows kExplanation = {

@@ -262,7 +262,6 @@ TEST(LifeTurn, EachMenuAnswerOpensItsRoom) {
         const auto& reached = game.waits()[1];
         EXPECT_NE(reached.screen.find(c.shown), std::string::npos) << c.answer << "\n"
                                                                    << reached.screen;
-        EXPECT_EQ(game.state.menuChoice, std::stof(c.answer));
     }
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "outings_visit_run.h"
+#include "support/state_text.h"
 
 namespace wex {
 namespace {
@@ -14,7 +16,7 @@ using testing::Prompt;
 using testing::PromptResponder;
 using testing::RunEnd;
 using namespace testing::visit_prompts;
-using testing::Fields;
+using testing::describe;
 using testing::playVisit;
 using testing::Visit;
 using testing::wellStocked;
@@ -31,55 +33,92 @@ std::vector<int> passesOf(const Visit& visit, std::string_view text) {
     return passes;
 }
 
-TEST(OutingsBingoVisitTest, EveryWayOutLeavesTheFieldsAsItsStepsLeftThem) {
+// Besides the fields a case names, she has a name, words for her bladder and some milk: the
+// visit leaves those as they were.
+GameState withTheRestOfHerLife(GameState state) {
+    state.playerName = "ann";
+    state.bathroomStatus = "NOT BAD";
+    state.milk = 4;
+    return state;
+}
+
+TEST(OutingsBingoVisitTest, EveryWayOutLeavesTheStateAsItsStepsLeftIt) {
     struct {
         const char* name;
-        Fields start;
-        Fields expected;
+        GameState start;
+        GameState expected;
         std::vector<std::string> prompts;
     } const cases[] = {
         {"health 2: only the counter changes",
-         {40, 7, 9, 0, 2, 0, 0, 0},
-         {40, 0, 9, 0, 2, 0, 0, 0},
+         {.health = 2, .money = 40, .daysSinceBingo = 7, .bathroom = 9},
+         {.health = 2, .money = 40, .bathroom = 9},
          {}},
         {"health below 0, nap pending",
-         {100, 3, 4, 6, -1, 0, 2, 1},
-         {100, 0, 4, 6, -1, 0, 2, 1},
+         {.health = -1,
+          .napFlag = 1,
+          .money = 100,
+          .energyPills = 2,
+          .buttPlugPills = 6,
+          .daysSinceBingo = 3,
+          .bathroom = 4},
+         {.health = -1,
+          .napFlag = 1,
+          .money = 100,
+          .energyPills = 2,
+          .buttPlugPills = 6,
+          .bathroom = 4},
          {}},
         {"money 14: the bladder still rises",
-         {14, 6, 3, 0, 10, 0, 0, 0},
-         {14, 0, 4, 0, 10, 0, 0, 0},
+         {.health = 10, .money = 14, .daysSinceBingo = 6, .bathroom = 3},
+         {.health = 10, .money = 14, .bathroom = 4},
          {std::string(kTooPoor)}},
         {"no money at all, health just enough",
-         {0, 0, 0, 5, 3, 0, 9, 0},
-         {0, 0, 1, 5, 3, 0, 9, 0},
+         {.health = 3, .energyPills = 9, .buttPlugPills = 5},
+         {.health = 3, .energyPills = 9, .buttPlugPills = 5, .bathroom = 1},
          {std::string(kTooPoor)}},
         {"money 14 with the bladder at its limit",
-         {14, 6, 9, 2, 10, 0, 0, 0},
-         {14, 0, 0, 0, 10, 0, 0, 0},
+         {.health = 10, .money = 14, .buttPlugPills = 2, .daysSinceBingo = 6, .bathroom = 9},
+         {.health = 10, .money = 14},
          {std::string(kGottaGo), std::string(kHeldIn), std::string(kTooPoor)}},
         {"the accident, with a nap already due",
-         {100, 9, 9, 1, 5, 0, 4, 1},
-         {100, 0, 0, 1, 2, 1, 4, 1},
+         {.health = 5,
+          .napFlag = 1,
+          .money = 100,
+          .energyPills = 4,
+          .buttPlugPills = 1,
+          .daysSinceBingo = 9,
+          .bathroom = 9},
+         {.health = 2,
+          .messFlag = 1,
+          .napFlag = 1,
+          .money = 100,
+          .energyPills = 4,
+          .buttPlugPills = 1},
          {std::string(kGottaGo), std::string(kSoiled)}},
     };
     for (const auto& c : cases) {
-        const Visit visit = playVisit(c.start, 99);
+        const Visit visit = playVisit(withTheRestOfHerLife(c.start), 99);
         EXPECT_EQ(visit.end.kind, RunEnd::Kind::Returned) << c.name;
-        EXPECT_EQ(visit.after, c.expected) << c.name;
+        EXPECT_EQ(describe(visit.after), describe(withTheRestOfHerLife(c.expected))) << c.name;
         EXPECT_EQ(visit.texts(), c.prompts) << c.name;
     }
 }
 
 TEST(OutingsBingoVisitTest, LowHealthSaysSoWithoutWaiting) {
-    const Visit visit = playVisit({40, 7, 0, 0, 2, 0, 0, 0}, 1);
+    const Visit visit = playVisit({.health = 2, .money = 40, .daysSinceBingo = 7}, 1);
     EXPECT_EQ(visit.end.kind, RunEnd::Kind::Returned);
     EXPECT_TRUE(visit.prompts.empty());
     EXPECT_EQ(visit.screenAtEnd, std::string(kLowHealth));
 }
 
 TEST(OutingsBingoVisitTest, TheAccidentIsAnnouncedAboveItsPrompt) {
-    const Visit visit = playVisit({100, 9, 9, 1, 5, 0, 4, 0}, 1);
+    const Visit visit = playVisit({.health = 5,
+                                   .money = 100,
+                                   .energyPills = 4,
+                                   .buttPlugPills = 1,
+                                   .daysSinceBingo = 9,
+                                   .bathroom = 9},
+                                  1);
     ASSERT_EQ(visit.prompts.size(), 2u);
     const Prompt& soiled = visit.prompts[1];
     EXPECT_EQ(soiled.rowTrimmed(1), kGottaGo);
@@ -118,7 +157,7 @@ TEST(OutingsBingoVisitTest, TirednessComesEveryFifthPassUntilThePillsRunOut) {
         {2, 10, {5, 6, 7, 8}, {}, {5, 6, 7, 8}, 2, 1},
     };
     for (const auto& c : cases) {
-        Fields start = wellStocked(c.health);
+        GameState start = wellStocked(c.health);
         start.energyPills = c.energyPills;
         const Visit visit = playVisit(start, 11);
         ASSERT_EQ(visit.end.kind, RunEnd::Kind::Returned) << c.energyPills << " " << c.health;
@@ -131,7 +170,7 @@ TEST(OutingsBingoVisitTest, TirednessComesEveryFifthPassUntilThePillsRunOut) {
 }
 
 TEST(OutingsBingoVisitTest, TheTirednessLineStandsAboveItsPrompt) {
-    Fields start = wellStocked(7);
+    GameState start = wellStocked(7);
     const Visit visit = playVisit(start, 11);
     for (const auto& p : visit.prompts) {
         if (p.text != kTired) continue;
@@ -155,7 +194,7 @@ TEST(OutingsBingoVisitTest, TheBathroomEventFiresOnlyWhenTheBladderReachesExactl
         {10, 6, {}, 14, 1000},     // already past 10: never exactly 10 again
     };
     for (const auto& c : cases) {
-        Fields start = wellStocked(c.health);
+        GameState start = wellStocked(c.health);
         start.bathroom = c.bathroom;
         const Visit visit = playVisit(start, 5);
         ASSERT_EQ(visit.end.kind, RunEnd::Kind::Returned) << c.bathroom << " " << c.health;
@@ -219,7 +258,7 @@ TEST(OutingsBingoVisitTest, TheSameSeedAndKeysGiveTheSameVisit) {
     for (std::size_t i = 0; i < first.prompts.size(); ++i) {
         EXPECT_EQ(first.prompts[i].rows, again.prompts[i].rows) << "prompt " << i;
     }
-    EXPECT_EQ(first.after, again.after);
+    EXPECT_EQ(describe(first.after), describe(again.after));
 
     bool differs = first.prompts.size() != other.prompts.size();
     for (std::size_t i = 0; !differs && i < first.prompts.size(); ++i) {

@@ -62,10 +62,7 @@ TEST_F(OutingsMiniMartTest, EachGoodSellsWhenTheCostEqualsHerMoney) {
         fillShelves(state);
         state.money = 3 * good.unitPrice;
         auto expectedStock = martStock(state);
-        std::vector<float> quantityAtPrompt;
-        const Outing outing =
-            goToTownAnswering({"3", good.choice, "3", "", "10", "5"},
-                              [&](const Prompt&) { quantityAtPrompt.push_back(state.quantity); });
+        const Outing outing = goToTownAnswering({"3", good.choice, "3", "", "10", "5"});
 
         EXPECT_EQ(outing.end.kind, RunEnd::Kind::Returned) << good.choice;
         EXPECT_EQ(kinds(outing.prompts), (std::vector<std::string>{"town", "mart", "HOW MANY?",
@@ -80,9 +77,6 @@ TEST_F(OutingsMiniMartTest, EachGoodSellsWhenTheCostEqualsHerMoney) {
         EXPECT_EQ(state.money, 0) << good.choice;
         expectedStock[std::stoul(good.choice) - 1] += 3;
         EXPECT_EQ(martStock(state), expectedStock) << good.choice;
-        // The sale itself puts the quantity back to 0, before the menu shows again.
-        EXPECT_EQ(quantityAtPrompt, (std::vector<float>{0, 0, 0, 3, 0, 0})) << good.choice;
-        EXPECT_EQ(state.martChoice, 0) << good.choice;
     }
 }
 
@@ -142,29 +136,30 @@ TEST_F(OutingsMiniMartTest, TheQuantityIsUsedExactlyAsTyped) {
     }
 }
 
-TEST_F(OutingsMiniMartTest, AnAnswerThatIsNoGoodShowsTheMenuAgainAndClearsTheAnswers) {
+TEST_F(OutingsMiniMartTest, AnAnswerThatIsNoGoodShowsTheMenuAgainAndTheNextSaleIsAsTyped) {
     state.money = 20;
-    state.quantity = 7;  // left over from before
-    std::vector<float> quantityAtPrompt;
     const Outing outing =
-        goToTownAnswering({"3", "0", "11", "2.5", "-1", "", "10", "5"},
-                          [&](const Prompt&) { quantityAtPrompt.push_back(state.quantity); });
+        goToTownAnswering({"3", "0", "11", "2.5", "-1", "", "2", "1", "", "10", "5"});
     EXPECT_EQ(outing.end.kind, RunEnd::Kind::Returned);
-    EXPECT_EQ(kinds(outing.prompts), (std::vector<std::string>{"town", "mart", "mart", "mart",
-                                                               "mart", "mart", "mart", "town"}));
-    EXPECT_EQ(quantityAtPrompt, (std::vector<float>{7, 7, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(state.money, 20);
-    EXPECT_EQ(state.martChoice, 0);
+    EXPECT_EQ(kinds(outing.prompts),
+              (std::vector<std::string>{"town", "mart", "mart", "mart", "mart", "mart", "mart",
+                                        "HOW MANY?", "PRESS ENTER", "mart", "town"}));
+    EXPECT_EQ(state.money, 16);
+    EXPECT_EQ(state.healthDrinks, 1);
 }
 
-TEST_F(OutingsMiniMartTest, TheExitClearsAQuantityLeftByARefusal) {
-    state.money = 3;
-    const Outing outing = goToTownAnswering({"3", "2", "7", "10", "5"});
+// A refused quantity buys nothing, then or at a later sale, in this visit or the next.
+TEST_F(OutingsMiniMartTest, ARefusedQuantityLeavesNothingForALaterSale) {
+    state.money = 12;
+    const Outing outing =
+        goToTownAnswering({"3", "2", "7", "2", "1", "", "10", "3", "2", "2", "", "10", "5"});
     EXPECT_EQ(outing.end.kind, RunEnd::Kind::Returned);
-    EXPECT_EQ(state.money, 3);
-    EXPECT_EQ(state.healthDrinks, 0);
-    EXPECT_EQ(state.martChoice, 0);
-    EXPECT_EQ(state.quantity, 0);
+    EXPECT_EQ(kinds(outing.prompts),
+              (std::vector<std::string>{"town", "mart", "HOW MANY?", "mart", "HOW MANY?",
+                                        "PRESS ENTER", "mart", "town", "mart", "HOW MANY?",
+                                        "PRESS ENTER", "mart", "town"}));
+    EXPECT_EQ(state.money, 0);
+    EXPECT_EQ(state.healthDrinks, 3);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ TEST_F(OutingsTownTest, TheTownMenuWaitsOnTheLineBelowItsPlaces) {
         rows.push_back("");
         return rows;
     }());
-    EXPECT_EQ(state.townChoice, 5);
 }
 
 TEST_F(OutingsTownTest, AnAnswerThatIsNoPlaceShowsTheMenuAgain) {

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/game_state.h"
 #include "outings/bingo_visit.h"
 #include "outings_prompts.h"
 #include "support/console_harness.h"
@@ -32,40 +32,17 @@ inline constexpr std::string_view kLowHealth =
     "YOUR HEALTH IS LOW, MAYBE YOU SHOULD GET BETTER FIRST";
 }  // namespace visit_prompts
 
-// The eight game fields a visit may touch, in the order it takes them.
-struct Fields {
-    float money = 0;
-    float daysSinceBingo = 0;
-    float bathroom = 0;
-    float buttPlugPills = 0;
-    float health = 0;
-    float messFlag = 0;
-    float energyPills = 0;
-    float napFlag = 0;
-    friend bool operator==(const Fields&, const Fields&) = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Fields& f) {
-    return out << "{money " << f.money << ", daysSinceBingo " << f.daysSinceBingo << ", bathroom "
-               << f.bathroom << ", buttPlugPills " << f.buttPlugPills << ", health " << f.health
-               << ", messFlag " << f.messFlag << ", energyPills " << f.energyPills << ", napFlag "
-               << f.napFlag << "}";
-}
-
 // Plenty of everything: only her health ends the visit.
-inline Fields wellStocked(float health) {
-    return {.money = 1000,
-            .daysSinceBingo = 8,
-            .bathroom = 0,
-            .buttPlugPills = 1000,
-            .health = health,
-            .messFlag = 0,
+inline GameState wellStocked(float health) {
+    return {.health = health,
+            .money = 1000,
             .energyPills = 1000,
-            .napFlag = 0};
+            .buttPlugPills = 1000,
+            .daysSinceBingo = 8};
 }
 
 struct Visit {
-    Fields after;
+    GameState after;
     RunEnd end;
     std::vector<Prompt> prompts;
     std::string screenAtEnd;  // trimmed rows, without the empty ones at the bottom
@@ -88,18 +65,14 @@ inline PromptResponder::Answer enterEverywhere() {
     return [](const Prompt&) { return std::optional<std::string>(""); };
 }
 
-inline Visit playVisit(const Fields& start, std::uint32_t seed,
+inline Visit playVisit(const GameState& start, std::uint32_t seed,
                        PromptResponder::Answer answer = enterEverywhere()) {
     ConsoleHarness h;
     h.console.seedRandom(seed);
     PromptResponder responder(h.keys, std::move(answer));
     Visit visit;
     visit.after = start;
-    Fields& f = visit.after;
-    visit.end = h.run([&] {
-        playBingoVisit(h.console, f.money, f.daysSinceBingo, f.bathroom, f.buttPlugPills, f.health,
-                       f.messFlag, f.energyPills, f.napFlag);
-    });
+    visit.end = h.run([&] { playBingoVisit(visit.after, h.console); });
     visit.prompts = responder.prompts();
     visit.screenAtEnd = h.text();
     visit.screenAtEnd.erase(visit.screenAtEnd.find_last_not_of('\n') + 1);

@@ -37,8 +37,6 @@ TEST(StartupCheat, TheUnlockFileTurnsTheCheatCodeIntoTheLotteryStart) {
                   std::string::npos)
             << code;
         EXPECT_EQ(run.state.money, 999950) << code;
-        EXPECT_EQ(run.state.fileName, code);
-        EXPECT_EQ(run.state.unlockToken, kUnlockToken) << code;
         EXPECT_EQ(run.state.playerName, "") << code;
         // No new-game values: no health and no stock.
         for (auto member : testing::kRecordFields) {
@@ -106,8 +104,6 @@ TEST(StartupCheat, AFailedCheatGoesOnAsANewGame) {
     EXPECT_TRUE(run.run([&] { startGame(run.state, run.console); }).scriptRanOut());
     EXPECT_EQ(run.state.money, 50);
     EXPECT_EQ(run.state.playerName, "Edna");
-    EXPECT_EQ(run.state.fileName, "PLUMTOAST");
-    EXPECT_EQ(run.state.unlockToken, "");
     EXPECT_EQ(run.countInTranscript("Edna ? Kinda gay name"), 1u);
 }
 

@@ -80,7 +80,6 @@ TEST(StartupLoad, TheFileIsNamedInCapitalsAndTheGrandmotherAsTyped) {
         const std::string before = fileBytes(run.file("ANN.DAT"));
         EXPECT_TRUE(loadIn(run, typed).scriptRanOut()) << typed;
         EXPECT_EQ(run.state.playerName, typed);
-        EXPECT_EQ(run.state.fileName, typed);
         EXPECT_EQ(run.state.money, 1234) << typed;
         EXPECT_EQ(run.directoryNames(), std::vector<std::string>{"ANN.DAT"}) << typed;
         EXPECT_EQ(fileBytes(run.file("ANN.DAT")), before) << typed;
@@ -93,7 +92,6 @@ TEST(StartupLoad, OnlyTheSavedFieldsComeFromTheFile) {
     EXPECT_TRUE(loadIn(run, "Edna").scriptRanOut());
     EXPECT_EQ(run.state.addictionPenalty, 0);
     EXPECT_EQ(run.state.drunkFlag, 0);
-    EXPECT_EQ(run.state.unlockToken, "");
     // The first turn start filled the texts from the loaded levels.
     EXPECT_EQ(run.state.healthStatus, "YOU'VE BEEN BETTER");
     EXPECT_EQ(run.state.bathroomStatus, "FEELIN' BLOATED");

@@ -46,7 +46,6 @@ TEST(StartupChoice, OnlyAnAnswerBeginningWithLLoads) {
         EXPECT_TRUE(startGameIn(run).scriptRanOut()) << c.answer;
         EXPECT_EQ(run.shownRow(1), kChoicePrompt + c.answer) << c.answer;
         EXPECT_EQ(run.shownRow(2), c.nextPrompt) << c.answer;
-        EXPECT_EQ(run.state.loadOrNew, c.answer == "\"\"" ? "" : c.answer) << c.answer;
     }
 }
 
@@ -107,7 +106,6 @@ TEST(StartupNewGame, TheEnterAfterTheGreetingAnswersTheFirstMenuQuestion) {
     const std::string afterGreeting = run.transcript.substr(run.transcript.rfind("Press Enter"));
     EXPECT_EQ(run.countInTranscript("8. SAVE GAME"), 2u);
     EXPECT_NE(afterGreeting.find("WHAT DO YOU WANT TO DO? \n\f"), std::string::npos);
-    EXPECT_EQ(run.state.menuChoice, 0);
 }
 
 TEST(StartupNewGame, StartsWithTheNewGameValues) {
@@ -149,8 +147,6 @@ TEST(StartupNewGame, StartsWithTheNewGameValues) {
     EXPECT_EQ(run.state.playerName, "Edna");
     EXPECT_EQ(run.state.bathroomStatus, "NO NEED FOR A NEW DIAPER");
     EXPECT_EQ(run.state.healthStatus, "FEELIN' GOOD!");
-    EXPECT_EQ(run.state.fileName, "");
-    EXPECT_EQ(run.state.unlockToken, "");
 }
 
 TEST(StartupNewGame, AnEmptyNameGoesBackToTheClearedQuestion) {

@@ -9,7 +9,6 @@
 #include <functional>
 #include <iterator>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "core/screen.h"
 #include "support/console_harness.h"
 #include "support/file_bytes.h"
+#include "support/state_text.h"
 
 namespace wex::testing {
 
@@ -131,54 +131,6 @@ inline std::string textRecordBytes(std::string_view text) {
     bytes.push_back(static_cast<char>(text.size() >> 8));
     bytes += text;
     return bytes;
-}
-
-// Every field, one "name=value" line each, so two states compare in one assertion.
-inline std::string describe(const GameState& state) {
-    std::ostringstream out;
-    out.precision(9);
-    out << "titleAnswer=" << state.titleAnswer << "\n";
-    out << "pauseAnswer=" << state.pauseAnswer << "\n";
-    out << "loadOrNew=" << state.loadOrNew << "\n";
-    out << "fileName=" << state.fileName << "\n";
-    out << "health=" << state.health << "\n";
-    out << "messFlag=" << state.messFlag << "\n";
-    out << "napFlag=" << state.napFlag << "\n";
-    out << "money=" << state.money << "\n";
-    out << "energyPills=" << state.energyPills << "\n";
-    out << "bakingSoda=" << state.bakingSoda << "\n";
-    out << "crackPills=" << state.crackPills << "\n";
-    out << "vodka=" << state.vodka << "\n";
-    out << "healthDrinks=" << state.healthDrinks << "\n";
-    out << "welfareDue=" << state.welfareDue << "\n";
-    out << "meat=" << state.meat << "\n";
-    out << "buttPlugPills=" << state.buttPlugPills << "\n";
-    out << "happyPills=" << state.happyPills << "\n";
-    out << "milk=" << state.milk << "\n";
-    out << "cheese=" << state.cheese << "\n";
-    out << "bread=" << state.bread << "\n";
-    out << "greenStuff=" << state.greenStuff << "\n";
-    out << "mayonnaise=" << state.mayonnaise << "\n";
-    out << "daysSinceBingo=" << state.daysSinceBingo << "\n";
-    out << "daysOld=" << state.daysOld << "\n";
-    out << "bathroom=" << state.bathroom << "\n";
-    out << "playerName=" << state.playerName << "\n";
-    out << "bathroomStatus=" << state.bathroomStatus << "\n";
-    out << "healthStatus=" << state.healthStatus << "\n";
-    out << "addictionPenalty=" << state.addictionPenalty << "\n";
-    out << "drunkFlag=" << state.drunkFlag << "\n";
-    out << "menuChoice=" << state.menuChoice << "\n";
-    out << "pillsAnswer=" << state.pillsAnswer << "\n";
-    out << "foodChoice=" << state.foodChoice << "\n";
-    out << "bathroomAnswer=" << state.bathroomAnswer << "\n";
-    out << "bedAnswer=" << state.bedAnswer << "\n";
-    out << "townChoice=" << state.townChoice << "\n";
-    out << "pharmacyChoice=" << state.pharmacyChoice << "\n";
-    out << "martChoice=" << state.martChoice << "\n";
-    out << "quantity=" << state.quantity << "\n";
-    out << "exitAnswer=" << state.exitAnswer << "\n";
-    out << "unlockToken=" << state.unlockToken << "\n";
-    return out.str();
 }
 
 }  // namespace wex::testing

@@ -130,10 +130,8 @@ TEST(StartupSave, OnlyAWholeYAtExitEndsTheProgram) {
         EXPECT_EQ(end.status, kStatusNormal) << answer;
         // The file is written before the question, whatever the answer.
         EXPECT_EQ(std::filesystem::file_size(run.file("ANN.DAT")), kNewSaveFileLength) << answer;
-        GameState expected = before;
-        expected.fileName = "ann";
-        expected.exitAnswer = run.state.exitAnswer;
-        EXPECT_EQ(describe(run.state), describe(expected)) << answer;
+        // Saving changes nothing she has.
+        EXPECT_EQ(describe(run.state), describe(before)) << answer;
     }
 }
 
@@ -156,7 +154,6 @@ TEST(StartupSave, NamesInAnyCaseWriteOneFileInCapitals) {
     EXPECT_EQ(floatAt(bytes, 3 * kRecordLength), 8);
     EXPECT_EQ(floatAt(bytes, 10 * kRecordLength), 4);
     EXPECT_EQ(floatAt(bytes, 16 * kRecordLength), 4);
-    EXPECT_EQ(run.state.fileName, "aNn");
     EXPECT_EQ(run.state.playerName, "Edna");
 }
 

@@ -31,7 +31,7 @@ Rows rowsOf(const Screen& screen, int first, int last) {
 }
 
 RunEnd showTitleIn(StartupRun& run) {
-    return run.run([&] { showTitle(run.state, run.console); });
+    return run.run([&] { showTitle(run.console); });
 }
 
 TEST(StartupTitle, TheTitleRowsOnTheFortyColumnScreen) {
@@ -71,7 +71,6 @@ TEST(StartupTitle, OneEnterEndsTheWaitAndAnswersTheEmptyNumberPrompt) {
     EXPECT_TRUE(welcome.cursorVisible());
     EXPECT_EQ(welcome.cursorRow(), 9);
     EXPECT_EQ(welcome.cursorColumn(), 12);
-    EXPECT_EQ(run.state.titleAnswer, 0);
 }
 
 TEST(StartupTitle, ALetterAtTheTitleStartsTheAnswerAndIsRefused) {
@@ -91,14 +90,12 @@ TEST(StartupTitle, ALetterAtTheTitleStartsTheAnswerAndIsRefused) {
 }
 
 TEST(StartupTitle, AnyNumberIsTakenAndTheWelcomeFollows) {
-    const std::pair<const char*, float> cases[] = {{"0", 0}, {"7", 7}, {"-1", -1}, {"2.5", 2.5}};
-    for (const auto& [answer, number] : cases) {
+    for (const char* answer : {"0", "7", "-1", "2.5"}) {
         StartupRun run;
         // A shift key ends the wait and queues nothing.
         run.keys.pressKey(KeyPress::other());
         run.keys.type(std::string(answer) + "\n\n");
         EXPECT_EQ(showTitleIn(run).kind, RunEnd::Kind::Returned) << answer;
-        EXPECT_EQ(run.state.titleAnswer, number) << answer;
         EXPECT_EQ(run.row(1), answer);
         EXPECT_EQ(rowsOf(run.console.screen(), 2, 8), kWelcomeRows) << answer;
         EXPECT_EQ(run.row(9), "Press Enter") << answer;
