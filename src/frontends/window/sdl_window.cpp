@@ -36,14 +36,17 @@ void SdlWindow::Destroy::operator()(SDL_Texture* texture) const {
 SdlWindow::SdlWindow(const std::string& title) {
     const PixelSize frame = displayFrameOf(ScreenMode::Mode12);
     const int scale = windowScaleFor(desktopRoom());
+    // Hidden until it can draw: making the renderer, SDL may replace the window by a new one,
+    // and the desktop would see the first flash up and go.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   frame.width * scale, frame.height * scale,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   frame.width * scale, frame.height * scale, flags));
     if (!window_) unavailable("cannot open a window");
     keepLegible(ScreenMode::Mode12);
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) unavailable("cannot draw in the window");
+    SDL_ShowWindow(window_.get());
 }
 
 void SdlWindow::prepareTexture(PixelSize size) {

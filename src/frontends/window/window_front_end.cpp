@@ -49,6 +49,7 @@ void WindowFrontEnd::show(const Screen& screen) {
         painted_ = false;
     }
     if (needsPaint()) repaint();
+    if (shotOwed_) takeScreenshot();
 }
 
 bool WindowFrontEnd::pixelsStale() const {
@@ -165,9 +166,11 @@ void WindowFrontEnd::handleKeyDown(const SDL_KeyboardEvent& key) {
     if (const auto press = keyPressForKeyDown(code, modifiers)) keys_.push_back(*press);
 }
 
-// A failed shot is reported beside the game, never into it.
+// A failed shot is reported beside the game, never into it. One asked for before the game
+// showed a screen is owed until show() brings the first.
 void WindowFrontEnd::takeScreenshot() {
-    if (!shown_) return;
+    shotOwed_ = !shown_;
+    if (shotOwed_) return;
     RgbaImage shot;
     renderScreen(*shown_, fonts_, shot);
     try {

@@ -27,7 +27,7 @@ namespace wex {
 // signals are held in every thread but a watch of their own, which wakes the wait: there the
 // program ends with 128 plus the signal, so no save is cut short. F11 or Alt+Enter toggles
 // full screen, F12 writes a screenshot into the current directory and names it in
-// the title for a few seconds.
+// the title for a few seconds; pressed before the first screen, it waits for that screen.
 class WindowFrontEnd : public FrontEnd {
   public:
     explicit WindowFrontEnd(ScreenFonts fonts);
@@ -65,6 +65,8 @@ class WindowFrontEnd : public FrontEnd {
     std::uint64_t paintedRevision_ = 0;
     bool painted_ = false;
     bool damaged_ = false;
+    // F12 came before the game showed its first screen, which the shot then shows.
+    bool shotOwed_ = false;
     // When the title stops naming the last screenshot.
     std::optional<MonoTime> titleBack_;
     // Shots go beside the game's files.

@@ -51,7 +51,8 @@ done
 # Ctrl+C at the menu's line input breaks off with the fatal report, which waits for a key.
 send_keys ctrl+c
 wait_for "Hit any key to return to system"
-send_keys space
+# Only pressed: the game may close its window before a release could reach it.
+xdotool keydown --window "$window" space
 expect_end 130 "Ctrl+C"
 
 # SIGTERM ends a waiting game at once and cleanly.

@@ -33,11 +33,12 @@ fail() {
 shots=0
 window=
 
-# Starts the game, behind the command given (e.g. env VAR=value), and finds its window.
+# Starts the game, behind the command given (e.g. env VAR=value), and finds its window: the
+# one on the screen, as SDL may make and drop a hidden one first.
 start_game() {
   "$@" "$game" 2>>game.log &
   game_pid=$!
-  window=$(xdotool search --sync --name '^Wexhollow' | head -n 1)
+  window=$(xdotool search --sync --onlyvisible --name '^Wexhollow' | head -n 1)
 }
 
 # Runs the command until it succeeds; fails, naming what was awaited, when the game has ended

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real window program on a virtual X server shows the desktop who it is: its class is the
-# one its menu entry names, so a dock puts it under the entry's icon, and it carries the game's
-# icon itself, a bright figure on a transparent ground.
+# The real window program on a virtual X server shows the desktop who it is: one window, whose
+# class is the one its menu entry names, so a dock puts it under the entry's icon, and which
+# carries the game's icon itself, a bright figure on a transparent ground.
 #
 #   window_identity.sh path/to/wexhollow-window path/to/window_screen_reader path/to/libfaketime \
 #                      path/to/org.wexhollow.Wexhollow.desktop
@@ -10,7 +10,14 @@ set -euo pipefail
 entry=$(realpath "$4")
 source "$(dirname "$(realpath "$0")")/window_harness.sh"
 
-start_game "${still_clock[@]}"
+# SDL's own account of its window events, into game.log.
+start_game "${still_clock[@]}" SDL_EVENT_LOGGING=1
+# One window comes up, once it can draw, though SDL replaces the first it makes: shown once and
+# never hidden on the way.
+wait_for_window "Game graphics and other enhancements by:"
+shown=$(grep -c 'SDL_WINDOWEVENT_SHOWN' game.log || true)
+hidden=$(grep -c 'SDL_WINDOWEVENT_HIDDEN' game.log || true)
+[ "$shown" = 1 ] && [ "$hidden" = 0 ] || fail "the window was shown $shown times and hidden $hidden"
 
 wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wanted" ] || fail "the menu entry names no StartupWMClass"

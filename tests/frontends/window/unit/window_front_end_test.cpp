@@ -89,6 +89,20 @@ Screen screenIn(ScreenMode mode) {
     return screen;
 }
 
+// The shot is the screen's own pixels.
+void expectShotShows(const std::filesystem::path& shotFile, const Screen& screen) {
+    ASSERT_TRUE(std::filesystem::exists(shotFile)) << shotFile;
+    const RgbaImage shot = readPng(shotFile);
+    RgbaImage expected;
+    renderScreen(screen, loadScreenFonts(), expected);
+    ASSERT_EQ(shot.width(), expected.width());
+    ASSERT_EQ(shot.height(), expected.height());
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            ASSERT_EQ(shot.at(x, y), expected.at(x, y)) << x << "," << y;
+    }
+}
+
 class WindowFrontEndTest : public ::testing::Test {
   protected:
     WindowFrontEndTest() {
@@ -139,16 +153,22 @@ TEST_F(WindowFrontEndTest, FullScreenAndScreenshotKeysNeverReachTheGame) {
     pushKeyDown(SDLK_F11);  // and back
     pushKeyDown(SDLK_ESCAPE);
     EXPECT_EQ(describe(frontEnd->waitKey(std::nullopt)), describe(KeyPress::escape()));
-    // The shot shows the screen that was shown.
-    const RgbaImage shot = readPng(dir.path() / "wexhollow-001.png");
-    RgbaImage expected;
-    renderScreen(screen, loadScreenFonts(), expected);
-    ASSERT_EQ(shot.width(), expected.width());
-    ASSERT_EQ(shot.height(), expected.height());
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x)
-            ASSERT_EQ(shot.at(x, y), expected.at(x, y)) << x << "," << y;
-    }
+    expectShotShows(dir.path() / "wexhollow-001.png", screen);
+}
+
+// F12 pressed as the window opens, before the game shows its first screen, is not lost: the
+// first screen shown makes the shot, once.
+TEST_F(WindowFrontEndTest, AScreenshotAskedForBeforeTheFirstScreenShowsThatScreen) {
+    pushKeyDown(SDLK_F12);
+    EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
+    const Screen screen = screenIn(ScreenMode::Mode12);
+    frontEnd->show(screen);
+    expectShotShows(dir.path() / "wexhollow-001.png", screen);
+    SDL_Window* window = theWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Wexhollow - wexhollow-001.png");
+    frontEnd->show(screen);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "wexhollow-002.png"));
 }
 
 TEST_F(WindowFrontEndTest, TheWindowNeverGetsSmallerThanTheShownModeAtScaleOne) {
