@@ -35,7 +35,6 @@ void HeadlessFrontEnd::pressKey(KeyPress key, double afterSeconds) {
 double HeadlessFrontEnd::elapsedSeconds() const { return static_cast<double>(now_.count()) / 1e9; }
 
 void HeadlessFrontEnd::show(const Screen& screen) {
-    ++shows_;
     if (observer_) observer_(screen);
 }
 

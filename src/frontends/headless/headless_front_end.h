@@ -39,7 +39,6 @@ public:
 
     double elapsedSeconds() const;
     std::size_t scriptedKeysLeft() const { return script_.size(); }
-    int showCount() const { return shows_; }
 
     void show(const Screen& screen) override;
     std::optional<KeyPress> pollKey() override;
@@ -64,7 +63,6 @@ private:
     MonoTime now_{0};
     WallClock wallClockAtStart_{12, 0, 0, 0};
     bool redirected_ = false;
-    int shows_ = 0;
     std::function<void(const Screen&)> observer_;
     std::function<void()> keeper_;
 };

@@ -25,7 +25,6 @@ class PsfFont {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    int glyphCount() const { return glyphCount_; }
 
     // The glyph the font's Unicode table gives for a character; -1 when it has none.
     int glyphFor(char32_t character) const;
