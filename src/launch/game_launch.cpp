@@ -61,9 +61,8 @@ void GameLaunch::play(FrontEnd& frontEnd, ReplayPace pace) {
     }
 }
 
-std::vector<std::string> GameLaunch::lateReports() const {
-    if (recorder_ && recorder_->failure()) return {*recorder_->failure()};
-    return {};
+std::optional<std::string> GameLaunch::lateReport() const {
+    return recorder_ ? recorder_->failure() : std::nullopt;
 }
 
 std::vector<std::string> argumentsOf(int argc, char** argv) {
@@ -91,10 +90,8 @@ int runGame(const ProgramInfo& program, const LaunchOptions& options,
         std::fprintf(stderr, "%s: internal error: %s\n", name.c_str(), error.what());
         status = kStatusFatal;
     }
-    if (launch) {
-        for (const std::string& report : launch->lateReports()) {
-            std::fprintf(stderr, "%s: %s\n", name.c_str(), report.c_str());
-        }
+    if (const auto report = launch ? launch->lateReport() : std::nullopt) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), report->c_str());
     }
     return status;
 }

@@ -39,8 +39,8 @@ class GameLaunch {
     // Plays the game on the front end until it ends by throwing ProgramEnd.
     void play(FrontEnd& frontEnd, ReplayPace pace = ReplayPace::RealTime);
 
-    // What went wrong that the game did not stop for, as lines for standard error.
-    std::vector<std::string> lateReports() const;
+    // What went wrong that the game did not stop for, as a line for standard error.
+    std::optional<std::string> lateReport() const;
 
   private:
     LaunchOptions options_;
