@@ -121,8 +121,7 @@ void Console::finishFatalReport(int status) {
 void Console::end(int status) {
     file_.reset();
     screen_.setCursorVisible(false);
-    frontEnd_.show(screen_);
-    screen_.clearOutput();
+    showScreen();
     throw ProgramEnd{status};
 }
 

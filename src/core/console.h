@@ -93,6 +93,8 @@ private:
     KeyPress nextInputKey();
     KeyPress nextLineKey(std::string_view lineSoFar);
     void moveKeysAlreadyPressedToQueue();
+    // The front end shows the screen and takes what was printed since it last did.
+    void showScreen();
     std::optional<KeyPress> waitForKey(std::optional<MonoTime> deadline);
     RecordFile& openFile();
     // The action through the front end, a failure reported through fatalStop.

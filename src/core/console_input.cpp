@@ -63,9 +63,13 @@ void Console::moveKeysAlreadyPressedToQueue() {
     }
 }
 
-std::optional<KeyPress> Console::waitForKey(std::optional<MonoTime> deadline) {
+void Console::showScreen() {
     frontEnd_.show(screen_);
     screen_.clearOutput();
+}
+
+std::optional<KeyPress> Console::waitForKey(std::optional<MonoTime> deadline) {
+    showScreen();
     return frontEnd_.waitKey(deadline);
 }
 
@@ -83,8 +87,7 @@ KeyPress Console::nextLineKey(std::string_view lineSoFar) {
         return nextInputKey();
     } catch (const ProgramEnd&) {
         screen_.recordOutput(lineSoFar);
-        frontEnd_.show(screen_);
-        screen_.clearOutput();
+        showScreen();
         throw;
     }
 }
