@@ -26,28 +26,28 @@ TerminalFrontEnd::~TerminalFrontEnd() {
 }
 
 void TerminalFrontEnd::show(const Screen& screen) {
-    shown_ = &screen;
-    if (painted_ && paintedRevision_ == screen.revision()) return;
+    shown_.take(screen);
+    if (!shown_.stale()) return;
     closingText_ = closingText(screen, session_.style());
     repaint();
 }
 
 void TerminalFrontEnd::repaint() {
-    if (shown_ == nullptr) return;
+    const Screen* screen = shown_.get();
+    if (screen == nullptr) return;
     if (tooSmall()) {
-        painter_.paintTooSmall(terminalSizeFor(shown_->mode()), TerminalSize{COLS, LINES});
-        painted_ = false;  // the screen itself is still to be shown
+        painter_.paintTooSmall(terminalSizeFor(screen->mode()), TerminalSize{COLS, LINES});
+        shown_.markUnpainted();  // the screen itself is still to be shown
     } else {
-        painter_.paint(*shown_, TerminalSize{COLS, LINES});
-        paintedRevision_ = shown_->revision();
-        painted_ = true;
+        painter_.paint(*screen, TerminalSize{COLS, LINES});
+        shown_.markPainted();
     }
     doupdate();
 }
 
 bool TerminalFrontEnd::tooSmall() const {
-    if (shown_ == nullptr) return false;
-    const TerminalSize needed = terminalSizeFor(shown_->mode());
+    if (shown_.get() == nullptr) return false;
+    const TerminalSize needed = terminalSizeFor(shown_.get()->mode());
     return COLS < needed.columns || LINES < needed.rows;
 }
 
@@ -62,7 +62,7 @@ bool TerminalFrontEnd::readAvailableKeys() {
         if (read.isKeyCode && read.value == KEY_RESIZE) {
             clear();  // the terminal's contents are unknown after a resize
             painter_.forgetPainted();
-            painted_ = false;
+            shown_.markUnpainted();
             repaint();
         } else {
             keyReader_.take(read, keys_);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/front_end.h"
+#include "core/shown_screen.h"
 #include "frontends/posix/crash_reset.h"
 #include "frontends/posix/program_signals.h"
 #include "frontends/terminal/curses_session.h"
@@ -54,9 +55,7 @@ class TerminalFrontEnd : public FrontEnd {
     std::string closingText_;  // the text of the screen last shown, for the shell to keep
     // The console's screen, which stays still while the console waits; kept to redraw it
     // after a resize.
-    const Screen* shown_ = nullptr;
-    std::uint64_t paintedRevision_ = 0;
-    bool painted_ = false;
+    ShownScreen shown_;
 };
 
 }  // namespace wex

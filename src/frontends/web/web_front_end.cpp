@@ -57,30 +57,27 @@ WebFrontEnd::WebFrontEnd(ScreenFonts fonts) : fonts_(std::move(fonts)) {
 }
 
 void WebFrontEnd::show(const Screen& screen) {
-    if (&screen != shown_) {
-        shown_ = &screen;
-        rendered_ = false;
-    }
+    shown_.take(screen);
     if (!screen.output().empty()) pageSay(cp437ToUtf8(screen.output()));
     paint();
 }
 
 void WebFrontEnd::paint() {
-    if (!shown_) return;
-    const bool stale = !rendered_ || shown_->revision() != renderedRevision_;
+    const Screen* screen = shown_.get();
+    if (!screen) return;
+    const bool stale = shown_.stale();
     const PixelSize drawable = pageDrawableSize();
     if (!stale && drawable == paintedDrawable_) return;
     // A key typed changes a row or two: only those rows go to the page.
     PixelRows changed;
     if (stale) {
-        changed = renderer_.render(*shown_, image_);
-        renderedRevision_ = shown_->revision();
-        rendered_ = true;
-        takeGridBytes(*shown_, grid_);
-        pageShowGrid(grid_, shown_->columns());
+        changed = renderer_.render(*screen, image_);
+        shown_.markPainted();
+        takeGridBytes(*screen, grid_);
+        pageShowGrid(grid_, screen->columns());
     }
     if (drawable != paintedDrawable_) changed = {0, image_.height()};
-    pagePaint(image_, changed, fitScreen(shown_->mode(), drawable), drawable);
+    pagePaint(image_, changed, fitScreen(screen->mode(), drawable), drawable);
     paintedDrawable_ = drawable;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/front_end.h"
+#include "core/shown_screen.h"
 #include "frontends/pixels/rgba_image.h"
 #include "frontends/pixels/screen_fonts.h"
 #include "frontends/pixels/screen_image.h"
@@ -41,9 +42,7 @@ class WebFrontEnd : public FrontEnd {
     RgbaImage image_;
     std::string grid_;  // the cells' bytes, for the page's copy
     // The console's screen, which stays put while the console waits.
-    const Screen* shown_ = nullptr;
-    std::uint64_t renderedRevision_ = 0;
-    bool rendered_ = false;
+    ShownScreen shown_;
     PixelSize paintedDrawable_;
 };
 

@@ -44,29 +44,25 @@ WindowFrontEnd::WindowFrontEnd(ScreenFonts fonts)
 }
 
 void WindowFrontEnd::show(const Screen& screen) {
-    if (&screen != shown_) {
-        shown_ = &screen;
-        painted_ = false;
-    }
+    shown_.take(screen);
     if (needsPaint()) repaint();
     if (shotOwed_) takeScreenshot();
 }
 
 bool WindowFrontEnd::pixelsStale() const {
-    return !painted_ || shown_->revision() != paintedRevision_ || window_.textureLost();
+    return shown_.stale() || window_.textureLost();
 }
 
 bool WindowFrontEnd::needsPaint() const {
-    return shown_ && (damaged_ || pixelsStale());
+    return shown_.get() && (damaged_ || pixelsStale());
 }
 
 void WindowFrontEnd::repaint() {
     damaged_ = false;
     if (pixelsStale()) {
-        renderScreen(*shown_, fonts_, image_);
-        window_.present(image_, shown_->mode());
-        paintedRevision_ = shown_->revision();
-        painted_ = true;
+        renderScreen(*shown_.get(), fonts_, image_);
+        window_.present(image_, shown_.get()->mode());
+        shown_.markPainted();
     } else {
         window_.presentAgain();
     }
@@ -169,10 +165,10 @@ void WindowFrontEnd::handleKeyDown(const SDL_KeyboardEvent& key) {
 // A failed shot is reported beside the game, never into it. One asked for before the game
 // showed a screen is owed until show() brings the first.
 void WindowFrontEnd::takeScreenshot() {
-    shotOwed_ = !shown_;
+    shotOwed_ = !shown_.get();
     if (shotOwed_) return;
     RgbaImage shot;
-    renderScreen(*shown_, fonts_, shot);
+    renderScreen(*shown_.get(), fonts_, shot);
     try {
         shotsDirectory_.enterIfRemoved();
         const auto path = saveScreenshot(shot, std::filesystem::current_path());

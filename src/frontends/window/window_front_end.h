@@ -6,6 +6,7 @@
 
 #include "core/directory_path.h"
 #include "core/front_end.h"
+#include "core/shown_screen.h"
 #include "frontends/pixels/rgba_image.h"
 #include "frontends/pixels/screen_fonts.h"
 #include "frontends/posix/program_signals.h"
@@ -61,9 +62,7 @@ class WindowFrontEnd : public FrontEnd {
     RgbaImage image_;
     // The console's screen, which stays put while the console waits; kept to redraw it and
     // to take a screenshot of it.
-    const Screen* shown_ = nullptr;
-    std::uint64_t paintedRevision_ = 0;
-    bool painted_ = false;
+    ShownScreen shown_;
     bool damaged_ = false;
     // F12 came before the game showed its first screen, which the shot then shows.
     bool shotOwed_ = false;
