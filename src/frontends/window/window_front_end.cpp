@@ -60,7 +60,7 @@ bool WindowFrontEnd::needsPaint() const {
 void WindowFrontEnd::repaint() {
     damaged_ = false;
     if (pixelsStale()) {
-        renderScreen(*shown_.get(), fonts_, image_);
+        renderer_.render(*shown_.get(), image_);
         window_.present(image_, shown_.get()->mode());
         shown_.markPainted();
     } else {
@@ -167,6 +167,8 @@ void WindowFrontEnd::handleKeyDown(const SDL_KeyboardEvent& key) {
 void WindowFrontEnd::takeScreenshot() {
     shotOwed_ = !shown_.get();
     if (shotOwed_) return;
+    // The screen as it stands, which an F12 among the keys pressed ahead may see before the
+    // window does.
     RgbaImage shot;
     renderScreen(*shown_.get(), fonts_, shot);
     try {

@@ -9,6 +9,7 @@
 #include "core/shown_screen.h"
 #include "frontends/pixels/rgba_image.h"
 #include "frontends/pixels/screen_fonts.h"
+#include "frontends/pixels/screen_image.h"
 #include "frontends/posix/program_signals.h"
 #include "frontends/posix/termination_watch.h"
 #include "frontends/window/sdl_session.h"
@@ -59,6 +60,7 @@ class WindowFrontEnd : public FrontEnd {
     SdlWindow window_;
     TerminationWatch watch_;
     std::deque<KeyPress> keys_;
+    ScreenRenderer renderer_{fonts_};
     RgbaImage image_;
     // The console's screen, which stays put while the console waits; kept to redraw it and
     // to take a screenshot of it.
