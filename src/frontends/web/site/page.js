@@ -3,6 +3,21 @@
 // the program has ended.
 import createWexhollow from './wexhollow.js';
 
+// The program compiles while it downloads, and while the page looks for a recording and
+// takes the lock, rather than after them.
+async function compileProgram() {
+  const response = await fetch(new URL('wexhollow.wasm', import.meta.url), { credentials: 'same-origin' });
+  if (!response.ok) throw new Error(`wexhollow.wasm: ${response.status} ${response.statusText}`);
+  try {
+    return await WebAssembly.compileStreaming(response.clone());
+  } catch {
+    // A host that sends it as another type than application/wasm: compiled once it is all here.
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+}
+const compiledProgram = compileProgram();
+compiledProgram.catch(() => {});  // a page that starts no game has no use for it
+
 // The kinds of event the program reads (frontends/web/page_calls.h), in the upper byte.
 const Event = { None: 0, Character: 1, Enter: 2, Backspace: 3, Escape: 4, Break: 5, Other: 6, Resize: 7 };
 const eventOf = (kind, codePoint = 0) => (kind << 24) | codePoint;
@@ -246,6 +261,11 @@ function openDatabase(name) {
   });
 }
 
+// The game's own directory (web_main.cpp's) is opened as soon as the game is sure to start,
+// alongside the program's start; loadStorage takes it from here.
+const kGameDirectory = '/wexhollow';
+let gameDatabase = null;
+
 // One transaction on the files; it settles when it has committed (with what `work` gave)
 // or aborted, whatever request failed or the quota it ran into.
 function transact(mode, work) {
@@ -290,7 +310,8 @@ async function loadStorage(directory) {
   const prefix = `${directory}/`;
   try {
     module.FS.mkdir(directory);
-    database = await openDatabase(directory);
+    database = await (directory === kGameDirectory && gameDatabase ? gameDatabase
+                                                                   : openDatabase(directory));
     const { done } = transact('readonly', (files) => [files.getAllKeys(), files.getAll()]);
     const [keys, entries] = await done;
     const stale = [];
@@ -617,6 +638,14 @@ module = {
     module.FS.chdir(kReplayDirectory);
     module.FS.writeFile(recording.name, recording.bytes, { canOwn: true });
   }],
+  instantiateWasm: (imports, receive) => {
+    compiledProgram.then((compiled) => WebAssembly.instantiate(compiled, imports))
+      .then((instance) => receive(instance), (error) => {
+        errorLines.push(String(error));
+        ended(1);
+      });
+    return {};
+  },
   print: (line) => console.log(line),
   printErr: (line) => {
     errorLines.push(line);
@@ -639,6 +668,8 @@ function holdTheFiles() {
 if (unavailable) {
   offerNewGame(...unavailable);
 } else if (await holdTheFiles()) {
+  gameDatabase = openDatabase(kGameDirectory);
+  gameDatabase.catch(() => {});  // loadStorage meets the failure
   createWexhollow(module).catch((error) => {
     errorLines.push(String(error));
     ended(1);
