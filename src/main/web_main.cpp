@@ -6,6 +6,7 @@
 
 #include "core/console.h"
 #include "core/program_end.h"
+#include "core/temporary_file.h"
 #include "frontends/web/embedded_fonts.h"
 #include "frontends/web/page_calls.h"
 #include "frontends/web/upload_name.h"
@@ -58,6 +59,12 @@ extern "C" int wexhollow_upload_name(const char* name, char* reply, int capacity
     }
     std::snprintf(reply, static_cast<std::size_t>(capacity), "%s", answer.c_str());
     return accepted;
+}
+
+// Whether a stored name is a save's temporary file, which only a save cut off before its rename
+// leaves: the page removes such files rather than load them.
+extern "C" int wexhollow_temporary_name(const char* name) {
+    return wex::isTemporaryFileName(name) ? 1 : 0;
 }
 
 // The most characters an answer keeps: a paste longer than this types no more of itself.

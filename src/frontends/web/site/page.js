@@ -243,8 +243,9 @@ const kFileMode = 0o100666;  // a plain file, as the program's file system makes
 // A write the storage has not taken by then has failed, and the game goes on.
 const kStorageWait = 5000;
 let storageStalled = false;  // the tests' storage that never answers
-// What a save cut off before its rename may have left under an older page.
-const isTemporaryName = (name) => /^\..+\.tmp-[A-Za-z0-9]{6}$/.test(name);
+// What a save cut off before its rename may have left under an older page: the game's own rule.
+const isTemporaryName = (name) =>
+  withProgramText(name, 0, (text) => module._wexhollow_temporary_name(text) !== 0);
 const failureOf = (error) => (error?.name === 'QuotaExceededError' ? kStorageFull : kStorageFailed);
 
 function openDatabase(name) {
@@ -402,18 +403,27 @@ function listFiles() {
   $('no-files').hidden = names.length > 0;
 }
 
-// The game's own rule for an uploaded file's name, asked of the program directly (ccall would
-// wait for the suspended game to finish): the name to keep the file under, or the console's
-// message when the game could never type the name or find the file.
-function uploadName(name) {
+// Asks the program about a name directly (ccall would wait for the suspended game to finish):
+// `ask` gets the name as the program's text and, after it, room of `replySize` bytes.
+function withProgramText(name, replySize, ask) {
   const size = module.lengthBytesUTF8(name) + 1;
-  const replySize = size + 64;
   const text = module._malloc(size + replySize);
-  module.stringToUTF8(name, text, size);
-  const accepted = module._wexhollow_upload_name(text, text + size, replySize) !== 0;
-  const reply = module.UTF8ToString(text + size);
-  module._free(text);
-  return { accepted, reply };
+  try {
+    module.stringToUTF8(name, text, size);
+    return ask(text, text + size);
+  } finally {
+    module._free(text);
+  }
+}
+
+// The game's own rule for an uploaded file's name: the name to keep the file under, or the
+// console's message when the game could never type the name or find the file.
+function uploadName(name) {
+  const replySize = module.lengthBytesUTF8(name) + 65;
+  return withProgramText(name, replySize, (text, reply) => {
+    const accepted = module._wexhollow_upload_name(text, reply, replySize) !== 0;
+    return { accepted, reply: module.UTF8ToString(reply) };
+  });
 }
 
 $('upload').addEventListener('change', async (event) => {
