@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontends/pixels/rgba_image.h"
+#include "frontend_support/pixels/rgba_image.h"
 
 namespace wex {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontends/recording/recording_format.h"
+#include "frontend_support/recording/recording_format.h"
 #include "fuzz_check.h"
 
 namespace {

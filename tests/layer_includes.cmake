@@ -11,8 +11,8 @@ function(unit_of path out)
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   elseif(path MATCHES "^(startup|life|outings)/")
     set(${out} game PARENT_SCOPE)
-  elseif(path MATCHES "^frontends/([^/]+)/")
-    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  elseif(path MATCHES "^(frontends|frontend_support)/([^/]+)/")
+    set(${out} ${CMAKE_MATCH_2} PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)
   endif()
@@ -36,7 +36,7 @@ set(may_launch core game recording)
 # starts the launch; the window's entry shows the desktop's icon (desktop/pinwheel_icon.h).
 set(may_main core launch ${front_ends} ${front_end_libraries} desktop)
 
-set(ours "core|startup|life|outings|launch|frontends|main|desktop")
+set(ours "core|startup|life|outings|launch|frontends|frontend_support|main|desktop")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src
      ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.hpp ${SOURCE_DIR}/src/*.c ${SOURCE_DIR}/src/*.cc
      ${SOURCE_DIR}/src/*.cpp)

@@ -7,8 +7,8 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
-#include "frontends/recording/recording_front_end.h"
-#include "frontends/recording/replay_front_end.h"
+#include "frontend_support/recording/recording_front_end.h"
+#include "frontend_support/recording/replay_front_end.h"
 #include "launch/game_directory.h"
 #include "startup/start_up.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/front_end.h"
 #include "core/signal_hold.h"
-#include "frontends/recording/recording_format.h"
+#include "frontend_support/recording/recording_format.h"
 #include "launch/command_line.h"
 #include "launch/launch_error.h"
 #include "launch/recording_file.h"

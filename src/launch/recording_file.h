@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "frontends/recording/recording_format.h"
+#include "frontend_support/recording/recording_format.h"
 
 namespace wex {
 

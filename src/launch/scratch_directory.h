@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/signal_hold.h"
-#include "frontends/recording/recording_format.h"
+#include "frontend_support/recording/recording_format.h"
 
 namespace wex {
 

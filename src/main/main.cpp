@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/program_end.h"
-#include "frontends/posix/program_signals.h"
+#include "frontend_support/posix/program_signals.h"
 #include "frontends/stream/plain_terminal_input.h"
 #include "frontends/stream/stream_front_end.h"
 #include "frontends/terminal/open_terminal.h"

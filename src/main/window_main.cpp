@@ -5,8 +5,8 @@
 
 #include "core/program_end.h"
 #include "desktop/pinwheel_icon.h"
-#include "frontends/pixels/psf_font.h"
-#include "frontends/posix/program_signals.h"
+#include "frontend_support/pixels/psf_font.h"
+#include "frontend_support/posix/program_signals.h"
 #include "frontends/window/console_fonts.h"
 #include "frontends/window/sdl_session.h"
 #include "frontends/window/window_front_end.h"

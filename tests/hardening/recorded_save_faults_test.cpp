@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "frontends/recording/recording_format.h"
-#include "frontends/recording/recording_front_end.h"
-#include "frontends/recording/replay_front_end.h"
+#include "frontend_support/recording/recording_format.h"
+#include "frontend_support/recording/recording_front_end.h"
+#include "frontend_support/recording/replay_front_end.h"
 #include "hardening_run.h"
 #include "life/main_loop.h"
 #include "scratch_mount.h"

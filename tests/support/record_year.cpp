@@ -7,8 +7,8 @@
 #include <string>
 
 #include "frontends/headless/headless_front_end.h"
-#include "frontends/recording/recording_format.h"
-#include "frontends/recording/recording_front_end.h"
+#include "frontend_support/recording/recording_format.h"
+#include "frontend_support/recording/recording_front_end.h"
 #include "launch/command_line.h"
 #include "support/year_bot.h"
 

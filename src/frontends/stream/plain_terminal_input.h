@@ -2,7 +2,7 @@
 
 #include <termios.h>
 
-#include "frontends/posix/crash_reset.h"
+#include "frontend_support/posix/crash_reset.h"
 
 namespace wex {
 

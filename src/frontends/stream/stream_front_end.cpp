@@ -8,8 +8,8 @@
 #include "core/cp437.h"
 #include "core/program_end.h"
 #include "core/screen.h"
-#include "frontends/posix/descriptor_wait.h"
-#include "frontends/posix/system_time.h"
+#include "frontend_support/posix/descriptor_wait.h"
+#include "frontend_support/posix/system_time.h"
 
 namespace wex {
 

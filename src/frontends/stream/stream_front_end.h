@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "core/front_end.h"
-#include "frontends/posix/program_signals.h"
+#include "frontend_support/posix/program_signals.h"
 #include "frontends/stream/stream_key_decoder.h"
 
 namespace wex {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/environment.h"
-#include "frontends/posix/crash_reset.h"
+#include "frontend_support/posix/crash_reset.h"
 #include "frontends/terminal/terminal_choice.h"
 #include "frontends/terminal/terminal_type.h"
 

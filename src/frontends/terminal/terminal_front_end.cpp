@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "core/program_end.h"
-#include "frontends/posix/descriptor_wait.h"
-#include "frontends/posix/system_time.h"
+#include "frontend_support/posix/descriptor_wait.h"
+#include "frontend_support/posix/system_time.h"
 #include "frontends/terminal/closing_text.h"
 
 namespace wex {

@@ -5,8 +5,8 @@
 
 #include "core/front_end.h"
 #include "core/shown_screen.h"
-#include "frontends/posix/crash_reset.h"
-#include "frontends/posix/program_signals.h"
+#include "frontend_support/posix/crash_reset.h"
+#include "frontend_support/posix/program_signals.h"
 #include "frontends/terminal/curses_session.h"
 #include "frontends/terminal/key_translation.h"
 #include "frontends/terminal/screen_painter.h"

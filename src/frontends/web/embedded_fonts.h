@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontends/pixels/screen_fonts.h"
+#include "frontend_support/pixels/screen_fonts.h"
 
 namespace wex {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "frontends/pixels/rgba_image.h"
-#include "frontends/pixels/screen_image.h"
-#include "frontends/pixels/viewport.h"
+#include "frontend_support/pixels/rgba_image.h"
+#include "frontend_support/pixels/screen_image.h"
+#include "frontend_support/pixels/viewport.h"
 
 namespace wex {
 

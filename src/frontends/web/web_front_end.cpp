@@ -9,7 +9,7 @@
 #include "core/file_errors.h"
 #include "core/record_file.h"
 #include "core/screen.h"
-#include "frontends/pixels/viewport.h"
+#include "frontend_support/pixels/viewport.h"
 
 namespace wex {
 

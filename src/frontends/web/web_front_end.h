@@ -6,9 +6,9 @@
 
 #include "core/front_end.h"
 #include "core/shown_screen.h"
-#include "frontends/pixels/rgba_image.h"
-#include "frontends/pixels/screen_fonts.h"
-#include "frontends/pixels/screen_image.h"
+#include "frontend_support/pixels/rgba_image.h"
+#include "frontend_support/pixels/screen_fonts.h"
+#include "frontend_support/pixels/screen_image.h"
 #include "frontends/web/page_calls.h"
 
 namespace wex {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "frontends/pixels/psf_font.h"
-#include "frontends/pixels/screen_fonts.h"
+#include "frontend_support/pixels/psf_font.h"
+#include "frontend_support/pixels/screen_fonts.h"
 
 namespace wex {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "frontends/pixels/rgba_image.h"
+#include "frontend_support/pixels/rgba_image.h"
 
 namespace wex {
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "frontends/pixels/viewport.h"
+#include "frontend_support/pixels/viewport.h"
 #include "frontends/window/sdl_session.h"
 
 namespace wex {

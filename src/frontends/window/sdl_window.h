@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/screen.h"
-#include "frontends/pixels/rgba_image.h"
-#include "frontends/pixels/screen_image.h"
+#include "frontend_support/pixels/rgba_image.h"
+#include "frontend_support/pixels/screen_image.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -10,8 +10,8 @@
 
 #include "core/program_end.h"
 #include "core/screen.h"
-#include "frontends/pixels/screen_image.h"
-#include "frontends/posix/system_time.h"
+#include "frontend_support/pixels/screen_image.h"
+#include "frontend_support/posix/system_time.h"
 #include "frontends/window/png_file.h"
 #include "frontends/window/sdl_keys.h"
 

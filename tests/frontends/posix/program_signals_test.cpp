@@ -1,7 +1,7 @@
 // The signals a running game holds: every one whose default action ends a program waits for
 // the next wait, where it is noted; one ignored at the start stays ignored; the file-size
 // limit makes a write fail instead of killing the program.
-#include "frontends/posix/program_signals.h"
+#include "frontend_support/posix/program_signals.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/file_errors.h"
-#include "frontends/posix/descriptor_wait.h"
-#include "frontends/posix/system_time.h"
-#include "frontends/posix/termination_watch.h"
+#include "frontend_support/posix/descriptor_wait.h"
+#include "frontend_support/posix/system_time.h"
+#include "frontend_support/posix/termination_watch.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 

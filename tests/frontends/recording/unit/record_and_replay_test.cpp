@@ -10,9 +10,9 @@
 #include "core/console.h"
 #include "core/program_end.h"
 #include "frontends/headless/headless_front_end.h"
-#include "frontends/recording/recording_format.h"
-#include "frontends/recording/recording_front_end.h"
-#include "frontends/recording/replay_front_end.h"
+#include "frontend_support/recording/recording_format.h"
+#include "frontend_support/recording/recording_front_end.h"
+#include "frontend_support/recording/replay_front_end.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 

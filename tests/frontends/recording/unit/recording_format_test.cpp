@@ -1,4 +1,4 @@
-#include "frontends/recording/recording_format.h"
+#include "frontend_support/recording/recording_format.h"
 
 #include <gtest/gtest.h>
 #include <time.h>

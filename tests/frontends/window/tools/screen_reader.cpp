@@ -15,8 +15,8 @@
 #include "core/screen.h"
 #include "frontends/window/png_file.h"
 #include "frontends/window/console_fonts.h"
-#include "frontends/pixels/screen_image.h"
-#include "frontends/pixels/viewport.h"
+#include "frontend_support/pixels/screen_image.h"
+#include "frontend_support/pixels/viewport.h"
 #include "xwd_image.h"
 
 namespace {

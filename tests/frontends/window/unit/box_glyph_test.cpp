@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/cp437.h"
-#include "frontends/pixels/box_glyphs.h"
-#include "frontends/pixels/cell_font.h"
-#include "frontends/pixels/psf_font.h"
+#include "frontend_support/pixels/box_glyphs.h"
+#include "frontend_support/pixels/cell_font.h"
+#include "frontend_support/pixels/psf_font.h"
 #include "frontends/window/console_fonts.h"
 #include "test_fonts.h"
 

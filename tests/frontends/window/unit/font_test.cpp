@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/cp437.h"
-#include "frontends/pixels/block_glyphs.h"
-#include "frontends/pixels/cell_font.h"
-#include "frontends/pixels/psf_font.h"
+#include "frontend_support/pixels/block_glyphs.h"
+#include "frontend_support/pixels/cell_font.h"
+#include "frontend_support/pixels/psf_font.h"
 #include "frontends/window/console_fonts.h"
 #include "support/temp_dir.h"
 #include "test_fonts.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/screen.h"
-#include "frontends/pixels/screen_image.h"
+#include "frontend_support/pixels/screen_image.h"
 #include "frontends/window/console_fonts.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 // The screen model rendered to RGBA pixels by the code the window uses: the intro's
 // strokes, glyphs in their cells, the title's large characters, the cursor and the palette.
-#include "frontends/pixels/screen_image.h"
+#include "frontend_support/pixels/screen_image.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "core/draw_path.h"
 #include "core/screen.h"
-#include "frontends/pixels/pixel_colour.h"
-#include "frontends/pixels/viewport.h"
+#include "frontend_support/pixels/pixel_colour.h"
+#include "frontend_support/pixels/viewport.h"
 #include "frontends/window/console_fonts.h"
 
 namespace wex {

@@ -1,6 +1,6 @@
 // Where the screen goes in the window: whole scales, letterboxing, the 4:3 title screen and
 // windows smaller than the screen.
-#include "frontends/pixels/viewport.h"
+#include "frontend_support/pixels/viewport.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 
 #include "core/program_end.h"
 #include "core/screen.h"
-#include "frontends/pixels/screen_image.h"
+#include "frontend_support/pixels/screen_image.h"
 #include "frontends/window/console_fonts.h"
 #include "frontends/window/png_file.h"
 #include "support/temp_dir.h"

@@ -1,0 +1,28 @@
+#include "frontend_support/pixels/rgba_image.h"
+
+namespace wex {
+
+void RgbaImage::resize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    bytes_.assign(
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel, 0);
+    fill(Rgba{});
+}
+
+Rgba RgbaImage::at(int x, int y) const {
+    const std::size_t at = offset(x, y);
+    return Rgba{bytes_[at], bytes_[at + 1], bytes_[at + 2], bytes_[at + 3]};
+}
+
+void RgbaImage::fill(Rgba colour) {
+    for (std::size_t at = 0; at < bytes_.size(); at += kBytesPerPixel) {
+        bytes_[at] = colour.red;
+        bytes_[at + 1] = colour.green;
+        bytes_[at + 2] = colour.blue;
+        bytes_[at + 3] = colour.alpha;
+    }
+}
+
+}  // namespace wex
