@@ -9,8 +9,8 @@
 #include "frontend_support/pixels/box_glyphs.h"
 #include "frontend_support/pixels/cell_font.h"
 #include "frontend_support/pixels/psf_font.h"
-#include "frontends/window/console_fonts.h"
 #include "test_fonts.h"
+#include "unpacked_fonts.h"
 
 namespace wex {
 namespace {
@@ -20,7 +20,7 @@ bool isBoxDrawing(int byte) {
 }
 
 PsfFont consoleFont(const char* name) {
-    return loadPsfFile(std::string(kConsoleFontDirectory) + "/" + name);
+    return test_support::unpackedConsoleFont(name);
 }
 
 Glyph fontGlyph(const PsfFont& font, char32_t character, int height) {
@@ -47,7 +47,7 @@ struct FontCase {
     const char* file;
     int height;
 };
-constexpr FontCase kWindowFonts[] = {{"Uni2-VGA16.psf.gz", 16}, {"Uni2-VGA8.psf.gz", 8}};
+constexpr FontCase kWindowFonts[] = {{"Uni2-VGA16.psf", 16}, {"Uni2-VGA8.psf", 8}};
 
 TEST(BoxGlyphTest, EveryBoxCharacterHasAPictureOfItsOwn) {
     for (const FontCase& f : kWindowFonts) {
@@ -83,8 +83,8 @@ TEST(BoxGlyphTest, SingleLineCharactersAreTheFontsOwn) {
 
 // A sibling font of the same package keeps the VGA design's double lines at 8 x 16.
 TEST(BoxGlyphTest, AtEightBySixteenEveryCharacterIsTheVgaDesign) {
-    const PsfFont reference = consoleFont("FullGreek-VGA16.psf.gz");
-    const CellFont font(consoleFont("Uni2-VGA16.psf.gz"), 16);
+    const PsfFont reference = consoleFont("FullGreek-VGA16.psf");
+    const CellFont font(consoleFont("Uni2-VGA16.psf"), 16);
     for (int byte = 0xB3; byte <= 0xDA; ++byte) {
         if (!isBoxDrawing(byte)) continue;
         const char32_t character = cp437ToUnicode(static_cast<std::uint8_t>(byte));
@@ -97,7 +97,7 @@ TEST(BoxGlyphTest, AtEightBySixteenEveryCharacterIsTheVgaDesign) {
 
 // At 8 x 8 the double lines are two lines with a gap, on both axes.
 TEST(BoxGlyphTest, AtEightByEightDoubleLinesStayApart) {
-    const CellFont font(consoleFont("Uni2-VGA8.psf.gz"), 8);
+    const CellFont font(consoleFont("Uni2-VGA8.psf"), 8);
     const Glyph& vertical = font.glyph(0xBA);    // ║
     const Glyph& horizontal = font.glyph(0xCD);  // ═
     for (int y = 0; y < 8; ++y) {

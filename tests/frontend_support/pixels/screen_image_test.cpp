@@ -15,7 +15,7 @@
 #include "core/screen.h"
 #include "frontend_support/pixels/pixel_colour.h"
 #include "frontend_support/pixels/viewport.h"
-#include "frontends/window/console_fonts.h"
+#include "unpacked_fonts.h"
 
 namespace wex {
 namespace {
@@ -27,8 +27,7 @@ constexpr Rgba kVgaYellow{255, 255, 85};
 constexpr Rgba kVgaWhite{255, 255, 255};
 
 const ScreenFonts& fonts() {
-    static const ScreenFonts loaded = loadScreenFonts();
-    return loaded;
+    return test_support::unpackedScreenFonts();
 }
 
 RgbaImage render(const Screen& screen) {
