@@ -46,7 +46,7 @@ done
 # answers each of the night's prompts once the screen shows it (one typed ahead would answer
 # the next, and at last the credits' own); once the credits roll, arrows cut their pauses
 # short.
-cp "$repository/fuzz/corpus/record_file_fuzz/eve_of_the_birthday" "$WORK/EVE.DAT"
+cp "$repository/tests/fixtures/saves/eve-of-the-birthday.dat" "$WORK/EVE.DAT"
 start 80 30 "$game"
 load_game "eve"
 wait_for_text "WHAT DO YOU WANT TO DO?"
