@@ -21,8 +21,8 @@ enum class Aftermath {
 
 struct AccidentScene {
     bool clearsScreen;
-    std::array<std::string_view, 4> lines;  // printed before the pause; unused ones stay empty
-    std::string_view pausePrompt;
+    std::array<std::string_view, 4> lines;  // printed before the prompt for Enter; unused ones stay empty
+    std::string_view enterPrompt;
     Aftermath aftermath;
 };
 
@@ -54,7 +54,7 @@ void haveAccident(GameState& state, Console& console, AccidentPlace place) {
         if (!line.empty()) console.printTextLine(line);
     }
     state.health -= kAccidentHealthCost;
-    pause(console, scene.pausePrompt);
+    awaitEnter(console, scene.enterPrompt);
     state.bathroom = 0;
     if (scene.aftermath == Aftermath::FreshDiaper) {
         state.bathroomStatus = kFreshDiaperStatus;

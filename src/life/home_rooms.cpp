@@ -52,7 +52,7 @@ static_assert(std::all_of(kPillsExplanation.begin(), kPillsExplanation.end(),
                               return line.indent + line.text.size() <= kLongestExplanationLine;
                           }));
 
-// What one item does to her, applied after its pause.
+// What one item does to her, applied once Enter ends its prompt.
 struct FridgeEffects {
     float bathroom;
     float health;
@@ -63,8 +63,8 @@ struct FridgeEffects {
 struct FridgeItem {
     float GameState::*count;
     std::string_view label;
-    std::array<std::string_view, 2> lines;  // printed before the pause; unused ones stay empty
-    std::string_view pausePrompt;
+    std::array<std::string_view, 2> lines;  // printed before the prompt for Enter; unused ones stay empty
+    std::string_view enterPrompt;
     FridgeEffects effects;
 };
 
@@ -122,7 +122,7 @@ void eat(const FridgeItem& item, GameState& state, Console& console) {
     for (std::string_view line : item.lines) {
         if (!line.empty()) console.printTextLine(line);
     }
-    pause(console, item.pausePrompt);
+    awaitEnter(console, item.enterPrompt);
     state.*item.count -= 1;
     state.bathroom += item.effects.bathroom;
     state.health += item.effects.health;
@@ -171,7 +171,7 @@ void showPillsScreen(GameState& state, Console& console) {
         console.printTextLine(std::string_view(item.data(), indent + line.text.size()));
     }
     console.printTextLine();
-    pause(console, "PRESS ENTER");
+    awaitEnter(console, "PRESS ENTER");
 }
 
 void openKitchen(GameState& state, Console& console) {
@@ -188,7 +188,7 @@ void openKitchen(GameState& state, Console& console) {
 void visitBathroom(GameState& state, Console& console) {
     if (state.bathroomStatus == kFreshDiaperStatus) {
         console.printTextLine("NO NEED TO GO");
-        pause(console, "PRESS ENTER");
+        awaitEnter(console, "PRESS ENTER");
         return;
     }
     console.printText("YOUR BLADDER STATUS IS:");
@@ -198,16 +198,16 @@ void visitBathroom(GameState& state, Console& console) {
     if (beginsWith(answer, 'Y')) {
         state.bathroomStatus = kFreshDiaperStatus;
         state.bathroom = 0;
-        pause(console, "YOU FEEL RELIEVED, AND 10 POUNDS LIGHTER");
+        awaitEnter(console, "YOU FEEL RELIEVED, AND 10 POUNDS LIGHTER");
     } else {
-        pause(console, "OK, DONT RUIN YOUR GOOD PANTS!");
+        awaitEnter(console, "OK, DONT RUIN YOUR GOOD PANTS!");
     }
 }
 
 void watchTv(GameState&, Console& console) {
     console.printTextLine("YOU SIT THERE FOR AWHILE THINKING ITS A BLACK AND WHITE PICTURE...");
-    pause(console, "");
-    pause(console, "BUT ACTUALLY THE T.V.'S BROKE.YOU GET UP AND WALK AWAY");
+    awaitEnter(console, "");
+    awaitEnter(console, "BUT ACTUALLY THE T.V.'S BROKE.YOU GET UP AND WALK AWAY");
 }
 
 }  // namespace wex

@@ -57,7 +57,7 @@ void evaluateBathroom(GameState& state, Console& console) {
 [[noreturn]] void die(Console& console) {
     console.clearScreen();
     for (std::string_view line : kDeathLines) console.printTextLine(line);
-    pause(console, "GAME OVER");
+    awaitEnter(console, "GAME OVER");
     console.endProgram();
 }
 
@@ -86,19 +86,19 @@ void cleanUpAfterBingo(GameState& state, Console& console) {
     if (state.messFlag != 1) return;
     state.messFlag = 0;
     console.printTextLine("IT WAS MESSY BUT YOU MANAGED TO CLEAN YOURSELF UP.");
-    pause(console, "YOU NEED TO MAKE SURE YOU HAVE BUTT PLUG PILLS NEXT TIME!");
+    awaitEnter(console, "YOU NEED TO MAKE SURE YOU HAVE BUTT PLUG PILLS NEXT TIME!");
 }
 
 void soberUp(GameState& state, Console& console) {
-    pause(console, "YOUR DRUNK AND IF YOUR GOING TO STAY AWAKE YOULL NEED ENERGY PILLS");
-    pause(console, "HOPE YOU HAVE SOME...");
+    awaitEnter(console, "YOUR DRUNK AND IF YOUR GOING TO STAY AWAKE YOULL NEED ENERGY PILLS");
+    awaitEnter(console, "HOPE YOU HAVE SOME...");
     if (state.energyPills >= kSoberingPills) {
-        pause(console, "YOU HAD ENOUGH AND NOW YOUR AWAKE!");
+        awaitEnter(console, "YOU HAD ENOUGH AND NOW YOUR AWAKE!");
         state.drunkFlag = 0;
         state.energyPills -= kSoberingPills;
         return;
     }
-    pause(console, "UH OH! NOT ENOUGHT PILLS, SLEEP TIME!");
+    awaitEnter(console, "UH OH! NOT ENOUGHT PILLS, SLEEP TIME!");
     state.drunkFlag = 0;
     runNight(state, console);
 }

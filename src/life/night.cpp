@@ -69,10 +69,10 @@ void takeCrackPills(GameState& state, Console& console) {
 void sleep(Console& console) {
     console.printTextLine("YOU ARE SLEEPING");
     console.pauseFor(kSleepSeconds);
-    pause(console, "YOU JUST WOKE UP WITH YOUR DOG LICKING YOUR FACE...");
+    awaitEnter(console, "YOU JUST WOKE UP WITH YOUR DOG LICKING YOUR FACE...");
     console.printTextLine("YOU DONT HAVE A DOG!!!YOU LEFT THE WINDOW OPEN AGAIN!!!");
     console.printTextLine("GET OUT OF HERE STUPID MUT!");
-    pause(console, "ANYWAY, TIME TO START A NEW DAY!");
+    awaitEnter(console, "ANYWAY, TIME TO START A NEW DAY!");
 }
 
 // Welfare opens again each day; an uncollected day does not add up.
@@ -119,7 +119,7 @@ void writeUnlockFile(Console& console) {
 [[noreturn]] void celebrateHundredthBirthday(GameState& state, Console& console) {
     console.clearScreen();
     for (std::string_view line : kBirthdayLines) console.printTextLine(line);
-    pause(console, "NOW FOR THE CREDITS...");
+    awaitEnter(console, "NOW FOR THE CREDITS...");
     rollCredits(console);
     showCast(state, console);
     console.clearScreen();

@@ -7,8 +7,8 @@
 
 namespace wex {
 
-// A pause: the player reads the prompt and presses Enter; what she typed is not used.
-inline void pause(Console& console, std::string_view prompt) {
+// The player reads the prompt and presses Enter; what she typed is not used.
+inline void awaitEnter(Console& console, std::string_view prompt) {
     console.readText(prompt, PromptKind::Plain);
 }
 

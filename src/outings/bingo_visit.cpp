@@ -79,7 +79,7 @@ class BingoHall {
         console_.clearScreen();
         visit_.callsMade = 0;
         if (state_.money < kGameFee) {
-            pause(console_, "YOU DONT HAVE ENOUGH TO PLAY,GO AWAY!");
+            awaitEnter(console_, "YOU DONT HAVE ENOUGH TO PLAY,GO AWAY!");
             return false;
         }
         startGame();
@@ -97,24 +97,24 @@ class BingoHall {
 
     void takeEnergyPills() {
         console_.printTextLine("GETTING TIRED....");
-        pause(console_, "HOPE YOU HAVE ENERGY PILLS");
+        awaitEnter(console_, "HOPE YOU HAVE ENERGY PILLS");
         if (state_.energyPills >= kEnergyDose) {
             state_.energyPills -= kEnergyDose;
-            pause(console_, "YOU HAD ENOUGH ENERGY PILLS");
+            awaitEnter(console_, "YOU HAD ENOUGH ENERGY PILLS");
             visit_.fatigue = 0;
         } else {
-            pause(console_, "DIDNT HAVE ENOUGH!!TIME TO NAP!");
+            awaitEnter(console_, "DIDNT HAVE ENOUGH!!TIME TO NAP!");
             state_.napFlag = 1;
         }
     }
 
     // The bladder at its limit: the pills hold it, or she soils herself (false).
     bool holdItIn() {
-        pause(console_, "UH OH! GOTTA GO, HOPE YOU HAVE ENOUGH PILLS...");
+        awaitEnter(console_, "UH OH! GOTTA GO, HOPE YOU HAVE ENOUGH PILLS...");
         if (state_.buttPlugPills >= kButtPlugDose) {
             state_.bathroom = 0;
             state_.buttPlugPills -= kButtPlugDose;
-            pause(console_, "HAD ENOUGH PILLS!THAT SHOULD HOLD YA!");
+            awaitEnter(console_, "HAD ENOUGH PILLS!THAT SHOULD HOLD YA!");
             return true;
         }
         haveAccident(state_, console_, AccidentPlace::BingoHall);
@@ -132,27 +132,27 @@ class BingoHall {
         console_.printNumber(visit_.rivals);
         console_.printTextLine("OTHER PLAYERS PLAYING WITH YOU");
         console_.printTextLine("F MEANS FREE SPACE AND IF YOU HAVE THE NUMBER,");
-        pause(console_, "A ZERO WILL TAKE ITS PLACE");
+        awaitEnter(console_, "A ZERO WILL TAKE ITS PLACE");
     }
 
     // Calls numbers until a line is complete or a rival wins.
     void playCalls() {
         for (;;) {
             showCardScreen(console_, visit_.card);
-            pause(console_, "THE NEXT NUMBER IS..");
+            awaitEnter(console_, "THE NEXT NUMBER IS..");
             callNextNumber();
             if (visit_.card.firstCompleteLine()) {
-                pause(console_, "YOU WON 50 BUCKS!!");
+                awaitEnter(console_, "YOU WON 50 BUCKS!!");
                 visit_.wins += 1;
                 state_.money += kPrize;
                 return;
             }
             if (visit_.callsMade > kCallsBeforeRivalsCanWin && aRivalWins()) {
                 console_.printTextLine("SOMEONE ELSE WON!!");
-                pause(console_, "MAKE A NOTE TO BEAT THEM UP LATER");
+                awaitEnter(console_, "MAKE A NOTE TO BEAT THEM UP LATER");
                 return;
             }
-            pause(console_, "");
+            awaitEnter(console_, "");
             visit_.callsMade += 1;
         }
     }

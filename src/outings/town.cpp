@@ -72,7 +72,7 @@ void buyPack(GameState& state, Console& console, const PharmacyOffer& offer) {
         state.money -= offer.price;
         state.*offer.stock += offer.pack;
     }
-    pause(console, "PRESS ENTER");
+    awaitEnter(console, "PRESS ENTER");
 }
 
 AfterPlace visitPharmacy(GameState& state, Console& console) {
@@ -101,7 +101,7 @@ AfterPlace visitWelfareOffice(GameState& state, Console& console) {
     } else {
         console.printTextLine("YOU ALREADY HAD YOUR MONEY, GET LOST!");
     }
-    pause(console, "PRESS ENTER");
+    awaitEnter(console, "PRESS ENTER");
     return AfterPlace::TownMenu;
 }
 
@@ -114,7 +114,7 @@ void buyGood(GameState& state, Console& console, const MartGood& good) {
         return;
     }
     console.printTextLine(good.soldText);
-    pause(console, "PRESS ENTER");
+    awaitEnter(console, "PRESS ENTER");
     state.money -= cost;
     state.*good.stock += quantity;
 }

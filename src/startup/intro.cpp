@@ -80,7 +80,7 @@ void showTitle(Console& console) {
     // The Enter that ended the wait above answers this at once; the number is not used.
     console.readNumber("");
     for (std::string_view line : kWelcomeLines) console.printTextLine(line);
-    pause(console, "Press Enter");
+    awaitEnter(console, "Press Enter");
 }
 
 }  // namespace wex

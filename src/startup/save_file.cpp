@@ -57,7 +57,7 @@ bool writeSaveFile(const GameState& state, Console& console, const std::string& 
         return true;
     } catch (const ConsoleError& error) {
         console.printTextLine(error.what());
-        pause(console, "");
+        awaitEnter(console, "");
         return false;
     }
 }

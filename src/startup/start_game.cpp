@@ -42,7 +42,7 @@ bool unlockFileHoldsToken(Console& console) {
 // Nothing but the money is set: she starts with no health and no stock.
 [[noreturn]] void startLotteryGame(GameState& state, Console& console) {
     state.money = kLotteryMoney;
-    pause(console, "ALRIGHT! YOU WON 100,000 FROM THE LOTTERY!");
+    awaitEnter(console, "ALRIGHT! YOU WON 100,000 FROM THE LOTTERY!");
     mainLoop(state, console);
 }
 

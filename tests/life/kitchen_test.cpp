@@ -62,8 +62,8 @@ TEST(LifeKitchen, ListsTheWholeFridgeEmptyShelvesToo) {
 
 struct FridgeCase {
     int choice;
-    Rows lines;  // printed before the pause
-    std::string pause;
+    Rows lines;  // printed before the prompt for Enter
+    std::string enterPrompt;
     float bathroomChange;
     float healthChange;
     float drunkFlag;
@@ -100,15 +100,15 @@ TEST(LifeKitchen, EachItemHasItsWordsAndItsEffects) {
         game.answer({std::to_string(c.choice), ""});
         const auto end = game.run([&] { openKitchen(game.state, game.console); });
         EXPECT_EQ(end.kind, RunEnd::Kind::Returned) << c.choice;
-        EXPECT_EQ(game.inputRows(), (Rows{kEatPrompt, c.pause})) << c.choice;
+        EXPECT_EQ(game.inputRows(), (Rows{kEatPrompt, c.enterPrompt})) << c.choice;
 
-        // Below the answer: the item's lines, then its pause.
+        // Below the answer: the item's lines, then its prompt for Enter.
         Rows shown;
         for (int r = 14; r < 14 + static_cast<int>(c.lines.size()) + 1; ++r) {
             shown.push_back(game.row(r));
         }
         Rows expected = c.lines;
-        expected.push_back(c.pause);
+        expected.push_back(c.enterPrompt);
         EXPECT_EQ(game.row(13), std::string(kEatPrompt) + " " + std::to_string(c.choice));
         EXPECT_EQ(shown, expected) << c.choice;
 

@@ -87,7 +87,7 @@ TEST(LifeNight, AKeyWakesHerEarlyAndStillAnswersTheDog) {
     game.keys.press("\n", 1.0);
     game.answer({""});
     game.run([&] { runNight(game.state, game.console); });
-    // The Enter ended the sleep and then answered the first pause at once.
+    // The Enter ended the sleep and then answered the first prompt for Enter at once.
     EXPECT_DOUBLE_EQ(game.keys.elapsedSeconds(), 1.0);
     EXPECT_EQ(game.inputRows(), Rows{kNewDay});
     EXPECT_EQ(game.state.daysOld, 1);

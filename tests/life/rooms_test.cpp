@@ -170,9 +170,9 @@ TEST(LifeBathroom, AtLevelZeroThereIsNoNeedToGo) {
     game.answer({"4", ""});
     game.run([&] { mainLoop(game.state, game.console); });
     EXPECT_EQ(game.inputRows(), (Rows{kMenuPrompt, "PRESS ENTER", kMenuPrompt}));
-    const auto* pause = game.inputStartingWith("PRESS ENTER");
-    ASSERT_NE(pause, nullptr);
-    EXPECT_NE(pause->screen.find("WHAT DO YOU WANT TO DO? 4\nNO NEED TO GO\nPRESS ENTER"),
+    const auto* enter = game.inputStartingWith("PRESS ENTER");
+    ASSERT_NE(enter, nullptr);
+    EXPECT_NE(enter->screen.find("WHAT DO YOU WANT TO DO? 4\nNO NEED TO GO\nPRESS ENTER"),
               std::string::npos);
     EXPECT_EQ(game.state.bathroom, 0);
 }

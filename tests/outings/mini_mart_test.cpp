@@ -69,10 +69,10 @@ TEST_F(OutingsMiniMartTest, EachGoodSellsWhenTheCostEqualsHerMoney) {
                                                                    "PRESS ENTER", "mart", "town"}))
             << good.choice;
         ASSERT_EQ(outing.prompts.size(), 6u);
-        const Prompt& pause = outing.prompts[3];
-        EXPECT_EQ(pause.rowTrimmed(13), "HOW MANY?3") << good.choice;
-        EXPECT_EQ(pause.rowTrimmed(14), good.soldText) << good.choice;
-        EXPECT_EQ(pause.rowTrimmed(15), "PRESS ENTER") << good.choice;
+        const Prompt& enter = outing.prompts[3];
+        EXPECT_EQ(enter.rowTrimmed(13), "HOW MANY?3") << good.choice;
+        EXPECT_EQ(enter.rowTrimmed(14), good.soldText) << good.choice;
+        EXPECT_EQ(enter.rowTrimmed(15), "PRESS ENTER") << good.choice;
 
         EXPECT_EQ(state.money, 0) << good.choice;
         expectedStock[std::stoul(good.choice) - 1] += 3;
@@ -80,13 +80,13 @@ TEST_F(OutingsMiniMartTest, EachGoodSellsWhenTheCostEqualsHerMoney) {
     }
 }
 
-TEST_F(OutingsMiniMartTest, ADollarShortIsRefusedWithoutAPause) {
+TEST_F(OutingsMiniMartTest, ADollarShortIsRefusedWithoutAPromptForEnter) {
     for (const auto& good : kGoods) {
         state = GameState{};
         fillShelves(state);
         state.money = 3 * good.unitPrice - 1;
         const auto stockBefore = martStock(state);
-        // No pause after the refusal: the next answer goes to the mart's menu.
+        // No prompt for Enter after the refusal: the next answer goes to the mart's menu.
         const Outing outing = goToTownAnswering({"3", good.choice, "3", "10", "5"});
 
         EXPECT_EQ(outing.end.kind, RunEnd::Kind::Returned) << good.choice;

@@ -70,19 +70,19 @@ TEST_F(OutingsTownTest, ThePharmacySellsAPackAtAnExactBalanceAndRefusesADollarLe
 
             const std::string what = offer.choice + (enough ? " bought" : " refused");
             EXPECT_EQ(outing.end.kind, RunEnd::Kind::Returned) << what;
-            // Bought or refused, the pause leads back to the town menu.
+            // Bought or refused, the prompt for Enter leads back to the town menu.
             EXPECT_EQ(kinds(outing.prompts),
                       (std::vector<std::string>{"town", "pharmacy", "PRESS ENTER", "town"}))
                 << what;
             EXPECT_EQ(state.money, enough ? 0 : offer.price - 1) << what;
             EXPECT_EQ(pharmacyStock(state), enough ? offer.afterPurchase : before) << what;
             ASSERT_EQ(outing.prompts.size(), 4u) << what;
-            const Prompt& pause = outing.prompts[2];
-            EXPECT_EQ(pause.rowTrimmed(7), offer.priceText) << what;
-            EXPECT_EQ(pause.rowTrimmed(8),
+            const Prompt& enter = outing.prompts[2];
+            EXPECT_EQ(enter.rowTrimmed(7), offer.priceText) << what;
+            EXPECT_EQ(enter.rowTrimmed(8),
                       enough ? offer.soldText : "IM AFRAID YOU DONT HAVE ENOUGH")
                 << what;
-            EXPECT_EQ(pause.rowTrimmed(9), "PRESS ENTER") << what;
+            EXPECT_EQ(enter.rowTrimmed(9), "PRESS ENTER") << what;
         }
     }
 }

@@ -53,7 +53,7 @@ TEST(StartupCheat, TheUnlockFileTurnsTheCheatCodeIntoTheLotteryStart) {
 TEST(StartupCheat, ANightTakenAtOnceAfterTheLotteryIsDeath) {
     StartupRun run;
     writeFileBytes(run.file("PLUMTOAST.DAT"), textRecordBytes(kUnlockToken));
-    // The lottery pause, the bed, the two pauses of the morning, then GAME OVER.
+    // The lottery's prompt, the bed, the two prompts of the morning, then GAME OVER.
     run.keys.type("L\nplumtoast\n\n5\nY\n\n\n\n");
     run.console.setScreenMode(12);
     const RunEnd end = run.run([&] { startGame(run.state, run.console); });

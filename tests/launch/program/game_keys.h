@@ -9,9 +9,9 @@ namespace wex::testing {
 inline std::string newGameThen(const std::string& keys) { return "\n\nN\nANN\n\n" + keys; }
 
 // A whole day: the welfare money, a bingo visit answered with YES until it is surely over (at
-// its pauses the answer is not used, at "WANT TO QUIT?" it leaves; back in town the spare ones
-// are refused with "Redo from start"), home, the night, then a save as the given name and the
-// exit. Spare Enters answer the menu with 0, which only shows it again.
+// its prompts for Enter the answer is not used, at "WANT TO QUIT?" it leaves; back in town the
+// spare ones are refused with "Redo from start"), home, the night, then a save as the given name
+// and the exit. Spare Enters answer the menu with 0, which only shows it again.
 inline std::string aDayWithBingoSavedAs(const std::string& name) {
     std::string yes;
     for (int i = 0; i < 2000; ++i) yes += "YES\n";
