@@ -9,7 +9,7 @@
 #include "core/line_fit.h"
 #include "core/number_format.h"
 #include "core/program_end.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 
 namespace wex {
 

@@ -3,7 +3,7 @@
 // recording watches and a replay answers.
 #include "core/console.h"
 #include "core/program_end.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 
 namespace wex {
 

@@ -13,7 +13,7 @@
 #include "core/environment.h"
 #include "core/file_system.h"
 #include "core/program_end.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 #include "launch/launch_error.h"
 
 namespace wex {

@@ -5,7 +5,7 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 #include "core/text_input.h"
 #include "life/prompts.h"
 

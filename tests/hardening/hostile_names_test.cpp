@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/program_end.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 #include "hardening_run.h"
 #include "life/main_loop.h"
 #include "startup/start_game.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/file_system.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 #include "hardening_run.h"
 
 namespace wex::testing {

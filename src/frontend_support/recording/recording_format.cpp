@@ -11,7 +11,7 @@
 #include "core/file_errors.h"
 #include "core/program_end.h"
 #include "core/random_generator.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 #include "core/screen.h"
 
 namespace wex {

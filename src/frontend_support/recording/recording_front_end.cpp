@@ -2,7 +2,7 @@
 
 #include "core/file_system.h"
 #include "core/program_end.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 #include "frontend_support/recording/recording_format.h"
 
 namespace wex {

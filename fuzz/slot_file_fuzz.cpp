@@ -10,7 +10,7 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 #include "frontends/headless/headless_front_end.h"
 #include "fuzz_check.h"
 #include "fuzz_keys.h"

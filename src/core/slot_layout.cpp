@@ -1,10 +1,10 @@
-#include "core/record_layout.h"
+#include "core/slot_layout.h"
 
 #include <cstdint>
 
 #include "core/file_errors.h"
 #include "core/float_bits.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 
 namespace wex {
 

@@ -1,4 +1,4 @@
-#include "core/record_file.h"
+#include "core/slot_file.h"
 
 #include <fcntl.h>
 
@@ -9,7 +9,7 @@
 #include "core/cp437.h"
 #include "core/file_errors.h"
 #include "core/file_system.h"
-#include "core/record_layout.h"
+#include "core/slot_layout.h"
 
 namespace wex {
 

@@ -15,7 +15,7 @@
 
 #include "core/file_system.h"
 #include "core/program_end.h"
-#include "core/record_file.h"
+#include "core/slot_file.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 

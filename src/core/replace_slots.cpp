@@ -8,8 +8,8 @@
 
 #include "core/file_errors.h"
 #include "core/file_system.h"
-#include "core/record_file.h"
-#include "core/record_layout.h"
+#include "core/slot_file.h"
+#include "core/slot_layout.h"
 #include "core/temporary_file.h"
 
 namespace wex {
