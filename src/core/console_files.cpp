@@ -1,4 +1,4 @@
-// The console's record-file services: one file open at a time, every failure
+// The console's slot-file services: one file open at a time, every failure
 // reported through the fatal report. Each action goes through the front end, which a
 // recording watches and a replay answers.
 #include "core/console.h"
@@ -7,7 +7,7 @@
 
 namespace wex {
 
-RecordFile& Console::openFile() {
+SlotFile& Console::openFile() {
     // The game always opens a file before it reads or writes one.
     if (!file_) fatalStop("Bad file mode");
     return *file_;
@@ -22,52 +22,52 @@ void Console::reportingFailures(FileAction action, std::string_view name,
     }
 }
 
-void Console::openRecordFile(std::string_view name) {
+void Console::openSlotFile(std::string_view name) {
     file_.reset();
     reportingFailures(FileAction::Open, name, [&] {
         filesDirectory_.enterIfRemoved();
-        file_ = std::make_unique<RecordFile>(name);
+        file_ = std::make_unique<SlotFile>(name);
     });
 }
 
-float Console::readRecordNumber(int record) {
-    const RecordFile& file = openFile();
+float Console::readSlotNumber(int slot) {
+    const SlotFile& file = openFile();
     float value = 0;
-    reportingFailures(FileAction::Read, file.name(), [&] { value = file.readNumber(record); });
+    reportingFailures(FileAction::Read, file.name(), [&] { value = file.readNumber(slot); });
     return value;
 }
 
-std::string Console::readRecordText(int record) {
-    const RecordFile& file = openFile();
+std::string Console::readSlotText(int slot) {
+    const SlotFile& file = openFile();
     std::string text;
-    reportingFailures(FileAction::Read, file.name(), [&] { text = file.readText(record); });
+    reportingFailures(FileAction::Read, file.name(), [&] { text = file.readText(slot); });
     return text;
 }
 
-void Console::writeRecord(int record, float value) {
-    RecordFile& file = openFile();
+void Console::writeSlot(int slot, float value) {
+    SlotFile& file = openFile();
     reportingFailures(FileAction::Write, file.name(), [&] {
-        file.write(record, value);
+        file.write(slot, value);
         frontEnd_.keepFile(file.name());
     });
 }
 
-void Console::writeRecord(int record, std::string_view text) {
-    RecordFile& file = openFile();
+void Console::writeSlot(int slot, std::string_view text) {
+    SlotFile& file = openFile();
     reportingFailures(FileAction::Write, file.name(), [&] {
-        file.write(record, text);
+        file.write(slot, text);
         frontEnd_.keepFile(file.name());
     });
 }
 
-void Console::replaceRecords(std::string_view name, std::span<const float> values) {
+void Console::replaceSlots(std::string_view name, std::span<const float> values) {
     frontEnd_.fileAction(FileAction::Replace, name, [&] {
         filesDirectory_.enterIfRemoved();
-        replaceNumberRecords(name, values);
+        replaceNumberSlots(name, values);
         frontEnd_.keepFile(name);
     });
 }
 
-void Console::closeRecordFile() { file_.reset(); }
+void Console::closeSlotFile() { file_.reset(); }
 
 }  // namespace wex

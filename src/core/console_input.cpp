@@ -86,7 +86,7 @@ KeyPress Console::nextLineKey(std::string_view lineSoFar) {
     try {
         return nextInputKey();
     } catch (const ProgramEnd&) {
-        screen_.recordOutput(lineSoFar);
+        screen_.appendOutput(lineSoFar);
         showScreen();
         throw;
     }
@@ -139,12 +139,12 @@ std::string Console::editLine() {
                 break;
             case KeyKind::Enter:
                 screen_.setCursorVisible(false);
-                screen_.recordOutput(line);
+                screen_.appendOutput(line);
                 screen_.endLine();
                 return line;
             case KeyKind::Break:
                 screen_.setCursorVisible(false);
-                screen_.recordOutput(line);
+                screen_.appendOutput(line);
                 writeRaw("*Break*");
                 finishFatalReport(kStatusBreak);
             case KeyKind::Other:

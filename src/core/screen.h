@@ -78,9 +78,9 @@ public:
     // Cursor to column 1 of the next row; below the last row the screen scrolls.
     void endLine();
     // A line input's echo: written as putChar writes, but kept out of output(), which is
-    // given the answer as accepted instead (recordOutput), edits done.
+    // given the answer as accepted instead (appendOutput), edits done.
     void putEchoChar(std::uint8_t byte);
-    void recordOutput(std::string_view text) { output_.append(text); }
+    void appendOutput(std::string_view text) { output_.append(text); }
 
     const Cell& cell(int row, int column) const;
     // Every cell, row after row.

@@ -38,7 +38,7 @@ bool holdsPathOrControl(std::string_view name) {
     return false;
 }
 
-UniqueFd openRecordFileDescriptor(const FileSystem& files, const std::string& name) {
+UniqueFd openSlotFileDescriptor(const FileSystem& files, const std::string& name) {
     int firstError = 0;
     for (int access : kAccessModes) {
         const int fd = openRetrying(files, name.c_str(), access | kOpenFlags, kNewFileMode);
@@ -71,33 +71,33 @@ std::string hostFileName(std::string_view name) {
     return spelling;
 }
 
-RecordFile::RecordFile(std::string_view name) : name_(name) {
-    UniqueFd fd = openRecordFileDescriptor(systemFiles(), hostFileName(name_));
+SlotFile::SlotFile(std::string_view name) : name_(name) {
+    UniqueFd fd = openSlotFileDescriptor(systemFiles(), hostFileName(name_));
     requirePlainFile(systemFiles(), fd.get());
     fd_ = fd.release();
 }
 
-RecordFile::~RecordFile() {
+SlotFile::~SlotFile() {
     UniqueFd(systemFiles(), fd_).reset();
 }
 
-float RecordFile::readNumber(int record) const {
-    const off_t offset = recordOffset(record);
+float SlotFile::readNumber(int slot) const {
+    const off_t offset = slotOffset(slot);
     return numberFromBytes(readZeroFilled(systemFiles(), fd_, offset, 4));
 }
 
-std::string RecordFile::readText(int record) const {
-    const off_t offset = recordOffset(record);
-    return textFromRecord(readZeroFilled(systemFiles(), fd_, offset, kRecordLength));
+std::string SlotFile::readText(int slot) const {
+    const off_t offset = slotOffset(slot);
+    return textFromSlot(readZeroFilled(systemFiles(), fd_, offset, kSlotLength));
 }
 
-void RecordFile::write(int record, float value) {
-    const off_t offset = recordOffset(record);
+void SlotFile::write(int slot, float value) {
+    const off_t offset = slotOffset(slot);
     writeAll(systemFiles(), fd_, offset, numberBytes(value));
 }
 
-void RecordFile::write(int record, std::string_view text) {
-    const off_t offset = recordOffset(record);
+void SlotFile::write(int slot, std::string_view text) {
+    const off_t offset = slotOffset(slot);
     writeAll(systemFiles(), fd_, offset, textBytes(text));
 }
 

@@ -35,7 +35,7 @@ std::string patternBytes(std::size_t length) {
 
 std::vector<float> saveValues() {
     std::vector<float> values;
-    for (int record = 1; record <= 23; ++record) values.push_back(0.25f * record - 2.0f);
+    for (int slot = 1; slot <= 23; ++slot) values.push_back(0.25f * slot - 2.0f);
     return values;
 }
 
@@ -75,16 +75,16 @@ bool isTemporaryOpen(int flags) {
     return (flags & O_TMPFILE) == O_TMPFILE || (flags & O_EXCL) != 0;
 }
 
-class ReplaceNumberRecordsTest : public ::testing::Test {
+class ReplaceNumberSlotsTest : public ::testing::Test {
   protected:
     TempDir dir;
 
-    // What writing the records one by one through a RecordFile gives.
+    // What writing the slots one by one through a SlotFile gives.
     std::string writtenOneByOne(const std::optional<std::string>& before,
                                 const std::vector<float>& values) {
         if (before) writeFileBytes("REFERENCE.DAT", *before);
         {
-            RecordFile file("REFERENCE.DAT");
+            SlotFile file("REFERENCE.DAT");
             for (std::size_t i = 0; i < values.size(); ++i) {
                 file.write(static_cast<int>(i) + 1, values[i]);
             }
@@ -95,7 +95,7 @@ class ReplaceNumberRecordsTest : public ::testing::Test {
     }
 };
 
-TEST_F(ReplaceNumberRecordsTest, GivesTheBytesOfRecordsWrittenOneByOne) {
+TEST_F(ReplaceNumberSlotsTest, GivesTheBytesOfSlotsWrittenOneByOne) {
     const std::optional<std::string> befores[] = {
         std::nullopt,      std::string(),      patternBytes(4),    patternBytes(100),
         patternBytes(129), patternBytes(2820), patternBytes(3000), patternBytes(200000),
@@ -105,56 +105,56 @@ TEST_F(ReplaceNumberRecordsTest, GivesTheBytesOfRecordsWrittenOneByOne) {
         const std::string label = before ? std::to_string(before->size()) + " bytes" : "no file";
         const std::string expected = writtenOneByOne(before, values);
         if (before) writeFileBytes("SAVE.DAT", *before);
-        replaceNumberRecords("SAVE.DAT", values);
+        replaceNumberSlots("SAVE.DAT", values);
         EXPECT_EQ(fileBytes("SAVE.DAT"), expected) << label;
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"}) << label;
         fs::remove("SAVE.DAT");
     }
 }
 
-TEST_F(ReplaceNumberRecordsTest, ANewSaveIs2820BytesAndALongerOneKeepsItsTail) {
+TEST_F(ReplaceNumberSlotsTest, ANewSaveIs2820BytesAndALongerOneKeepsItsTail) {
     const std::vector<float> values = saveValues();
-    replaceNumberRecords("NEW.DAT", values);
+    replaceNumberSlots("NEW.DAT", values);
     EXPECT_EQ(fs::file_size("NEW.DAT"), 2820u);
 
     const std::string before = patternBytes(3000);
     writeFileBytes("OLD.DAT", before);
-    replaceNumberRecords("OLD.DAT", values);
+    replaceNumberSlots("OLD.DAT", values);
     const std::string after = fileBytes("OLD.DAT");
     ASSERT_EQ(after.size(), 3000u);
     EXPECT_EQ(after.substr(2820), before.substr(2820));
-    RecordFile file("OLD.DAT");
+    SlotFile file("OLD.DAT");
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(file.readNumber(static_cast<int>(i) + 1), values[i]) << i;
     }
 }
 
-TEST_F(ReplaceNumberRecordsTest, KeepsTheOldFilesPermissionBits) {
+TEST_F(ReplaceNumberSlotsTest, KeepsTheOldFilesPermissionBits) {
     writeFileBytes("MODE.DAT", patternBytes(10));
     fs::permissions("MODE.DAT",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    replaceNumberRecords("MODE.DAT", saveValues());
+    replaceNumberSlots("MODE.DAT", saveValues());
     EXPECT_EQ(permissionsOf("MODE.DAT"),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    // A new file gets the mode a RecordFile would have created it with.
-    { RecordFile plain("PLAIN.DAT"); }
-    replaceNumberRecords("FRESH.DAT", saveValues());
+    // A new file gets the mode a SlotFile would have created it with.
+    { SlotFile plain("PLAIN.DAT"); }
+    replaceNumberSlots("FRESH.DAT", saveValues());
     EXPECT_EQ(permissionsOf("FRESH.DAT"), permissionsOf("PLAIN.DAT"));
 }
 
-TEST_F(ReplaceNumberRecordsTest, ADirectoryUnderTheNameIsRefusedAndKept) {
+TEST_F(ReplaceNumberSlotsTest, ADirectoryUnderTheNameIsRefusedAndKept) {
     fs::create_directory("ROOM.DAT");
     writeFileBytes("ROOM.DAT/INSIDE", "x");
-    EXPECT_EQ(errorOf([] { replaceNumberRecords("ROOM.DAT", saveValues()); }),
+    EXPECT_EQ(errorOf([] { replaceNumberSlots("ROOM.DAT", saveValues()); }),
               "Path/File access error");
     EXPECT_EQ(fileBytes("ROOM.DAT/INSIDE"), "x");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"ROOM.DAT"});
 }
 
 // No temporary file can be made beside a save in a directory we may not write, but a save
-// we may write takes the values in place, as its record layout allows.
-TEST_F(ReplaceNumberRecordsTest, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndRefusesANewOne) {
+// we may write takes the values in place, as its slot layout allows.
+TEST_F(ReplaceNumberSlotsTest, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndRefusesANewOne) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only directory";
     const std::string before = patternBytes(3000);
     const std::string expected = writtenOneByOne(before, saveValues());
@@ -163,8 +163,8 @@ TEST_F(ReplaceNumberRecordsTest, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndR
     const ino_t inode = inodeOf("SAVE.DAT");
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
 
-    EXPECT_EQ(errorOf([] { replaceNumberRecords("SAVE.DAT", saveValues()); }), "");
-    EXPECT_EQ(errorOf([] { replaceNumberRecords("NEW.DAT", saveValues()); }), "Permission denied");
+    EXPECT_EQ(errorOf([] { replaceNumberSlots("SAVE.DAT", saveValues()); }), "");
+    EXPECT_EQ(errorOf([] { replaceNumberSlots("NEW.DAT", saveValues()); }), "Permission denied");
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(fileBytes("SAVE.DAT"), expected);
     EXPECT_EQ(inodeOf("SAVE.DAT"), inode);
@@ -172,12 +172,12 @@ TEST_F(ReplaceNumberRecordsTest, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndR
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"});
 }
 
-TEST_F(ReplaceNumberRecordsTest, AWriteProtectedSaveIsNotReplacedBehindItsBack) {
+TEST_F(ReplaceNumberSlotsTest, AWriteProtectedSaveIsNotReplacedBehindItsBack) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     const std::string before = patternBytes(300);
     writeFileBytes("SAVE.DAT", before);
     fs::permissions("SAVE.DAT", fs::perms::owner_read);
-    EXPECT_EQ(errorOf([] { replaceNumberRecords("SAVE.DAT", saveValues()); }), "Permission denied");
+    EXPECT_EQ(errorOf([] { replaceNumberSlots("SAVE.DAT", saveValues()); }), "Permission denied");
     EXPECT_EQ(fileBytes("SAVE.DAT"), before);
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"});
 }
@@ -243,7 +243,7 @@ class FaultyFiles : public FileSystem {
     mutable int closes_ = 0;
 };
 
-TEST_F(ReplaceNumberRecordsTest, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
+TEST_F(ReplaceNumberSlotsTest, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
     struct {
         Step step;
         int error;
@@ -266,13 +266,13 @@ TEST_F(ReplaceNumberRecordsTest, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemp
         {Step::Rename, EROFS, "Permission denied"},
         {Step::Rename, EBUSY, "Path/File access error"},
     };
-    // Long enough that the tail is copied after the records are written.
+    // Long enough that the tail is copied after the slots are written.
     const std::string before = patternBytes(5000);
     for (const auto& fault : faults) {
         writeFileBytes("SAVE.DAT", before);
         const FaultyFiles files(fault.step, fault.error);
         const std::vector<float> values = saveValues();
-        EXPECT_EQ(errorOf([&] { replaceNumberRecords("SAVE.DAT", values, files); }), fault.message)
+        EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", values, files); }), fault.message)
             << static_cast<int>(fault.step) << " " << fault.error;
         EXPECT_EQ(fileBytes("SAVE.DAT"), before) << static_cast<int>(fault.step);
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"})
@@ -294,7 +294,7 @@ class UnsyncableDirectory : public FileSystem {
 
 // Once the rename is done the new save is in place; a failed directory sync is still reported,
 // but not one the directory cannot take (EINVAL) or one it may not be opened for (EACCES).
-TEST_F(ReplaceNumberRecordsTest, ADirectorySyncFailureIsReportedWithTheNewSaveInPlace) {
+TEST_F(ReplaceNumberSlotsTest, ADirectorySyncFailureIsReportedWithTheNewSaveInPlace) {
     const std::vector<float> values = saveValues();
     const std::string expected = writtenOneByOne(std::nullopt, values);
     struct {
@@ -304,16 +304,16 @@ TEST_F(ReplaceNumberRecordsTest, ADirectorySyncFailureIsReportedWithTheNewSaveIn
     for (const auto& c : cases) {
         writeFileBytes("SAVE.DAT", "");
         const UnsyncableDirectory files(c.error);
-        EXPECT_EQ(errorOf([&] { replaceNumberRecords("SAVE.DAT", values, files); }), c.message)
+        EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", values, files); }), c.message)
             << c.error;
         EXPECT_EQ(fileBytes("SAVE.DAT"), expected) << c.error;
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"}) << c.error;
     }
 }
 
-TEST_F(ReplaceNumberRecordsTest, TheLongestNameStillGetsATemporaryFileBesideIt) {
+TEST_F(ReplaceNumberSlotsTest, TheLongestNameStillGetsATemporaryFileBesideIt) {
     const std::string name(255, 'L');
-    replaceNumberRecords(name, saveValues());
+    replaceNumberSlots(name, saveValues());
     EXPECT_EQ(fs::file_size(name), 2820u);
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{name});
 }
@@ -334,7 +334,7 @@ class NoNewFiles : public FileSystem {
     int error_;
 };
 
-TEST_F(ReplaceNumberRecordsTest, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsWrittenInPlace) {
+TEST_F(ReplaceNumberSlotsTest, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsWrittenInPlace) {
     const std::optional<std::string> befores[] = {patternBytes(3000), patternBytes(100),
                                                   std::nullopt};
     const std::vector<float> values = saveValues();
@@ -344,7 +344,7 @@ TEST_F(ReplaceNumberRecordsTest, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsW
                 std::to_string(error) + " " + (before ? std::to_string(before->size()) : "no file");
             const NoNewFiles files(error);
             if (!before) {
-                EXPECT_EQ(errorOf([&] { replaceNumberRecords("SAVE.DAT", values, files); }),
+                EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", values, files); }),
                           "Permission denied")
                     << label;
                 EXPECT_TRUE(namesIn(dir.path()).empty()) << label;
@@ -353,7 +353,7 @@ TEST_F(ReplaceNumberRecordsTest, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsW
             const std::string expected = writtenOneByOne(before, values);
             writeFileBytes("SAVE.DAT", *before);
             const ino_t inode = inodeOf("SAVE.DAT");
-            EXPECT_EQ(errorOf([&] { replaceNumberRecords("SAVE.DAT", values, files); }), "")
+            EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", values, files); }), "")
                 << label;
             EXPECT_EQ(fileBytes("SAVE.DAT"), expected) << label;
             EXPECT_EQ(inodeOf("SAVE.DAT"), inode) << label;
@@ -387,7 +387,7 @@ class WatchedWrites : public FileSystem {
 
 // A process killed while the new content is written leaves no name behind, where the file
 // system has files without a name; elsewhere a hidden temporary name serves.
-TEST_F(ReplaceNumberRecordsTest, TheNewContentIsWrittenToAFileWithoutANameWhereThereAreSuch) {
+TEST_F(ReplaceNumberSlotsTest, TheNewContentIsWrittenToAFileWithoutANameWhereThereAreSuch) {
     {
         const int probe = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (probe < 0) GTEST_SKIP() << "this file system has no files without a name";
@@ -398,7 +398,7 @@ TEST_F(ReplaceNumberRecordsTest, TheNewContentIsWrittenToAFileWithoutANameWhereT
     for (const int namelessError : {0, EOPNOTSUPP, EISDIR}) {
         writeFileBytes("SAVE.DAT", before);
         const WatchedWrites files(namelessError);
-        replaceNumberRecords("SAVE.DAT", saveValues(), files);
+        replaceNumberSlots("SAVE.DAT", saveValues(), files);
         EXPECT_EQ(fileBytes("SAVE.DAT"), expected) << namelessError;
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"}) << namelessError;
         ASSERT_EQ(files.namesAtWrites.size(), 1u) << namelessError;
@@ -414,7 +414,7 @@ TEST_F(ReplaceNumberRecordsTest, TheNewContentIsWrittenToAFileWithoutANameWhereT
 
 // What saves of a name left when they died goes with the next save of that name; a file a
 // living save holds, and every other name, stay.
-TEST_F(ReplaceNumberRecordsTest, TheNextSaveRemovesTheTemporaryFilesItsDeadSavesLeft) {
+TEST_F(ReplaceNumberSlotsTest, TheNextSaveRemovesTheTemporaryFilesItsDeadSavesLeft) {
     fs::create_directory("outside");
     writeFileBytes("outside/X", "kept");
     const std::set<std::string> stale = {".SAVE.DAT.tmp-abc123", ".SAVE.DAT.tmp-ZZZZZZ",
@@ -435,7 +435,7 @@ TEST_F(ReplaceNumberRecordsTest, TheNextSaveRemovesTheTemporaryFilesItsDeadSaves
     ASSERT_GE(living, 0);
     ASSERT_EQ(flock(living, LOCK_EX), 0);
 
-    replaceNumberRecords("SAVE.DAT", saveValues());
+    replaceNumberSlots("SAVE.DAT", saveValues());
 
     std::set<std::string> expected = others;
     expected.insert(
@@ -448,8 +448,8 @@ TEST_F(ReplaceNumberRecordsTest, TheNextSaveRemovesTheTemporaryFilesItsDeadSaves
     const std::string longest(255, 'L');
     const std::string longestStale = "." + longest.substr(0, 243) + ".tmp-q1w2e3";
     writeFileBytes(longestStale, "left by a dead save");
-    replaceNumberRecords("SAVE.DAT", saveValues());
-    replaceNumberRecords(longest, saveValues());
+    replaceNumberSlots("SAVE.DAT", saveValues());
+    replaceNumberSlots(longest, saveValues());
     expected.erase(".SAVE.DAT.tmp-living");
     expected.insert(longest);
     EXPECT_EQ(namesIn(dir.path()), expected);
@@ -484,9 +484,9 @@ class CountingFiles : public FileSystem {
     bool shares_;
 };
 
-// However long the old save, a save reads and writes its 23 records and no more: the tail,
+// However long the old save, a save reads and writes its 23 slots and no more: the tail,
 // and the holes of a sparse file, are kept without being read.
-TEST_F(ReplaceNumberRecordsTest, ALongOldSaveCostsNoMoreThanItsRecords) {
+TEST_F(ReplaceNumberSlotsTest, ALongOldSaveCostsNoMoreThanItsSlots) {
     constexpr off_t kGiB = off_t{1} << 30;
     const std::vector<float> values = saveValues();
     const std::string head = writtenOneByOne(std::nullopt, values);
@@ -512,7 +512,7 @@ TEST_F(ReplaceNumberRecordsTest, ALongOldSaveCostsNoMoreThanItsRecords) {
         }
         const ino_t inode = inodeOf("BIG.DAT");
         const CountingFiles files(c.shares);
-        replaceNumberRecords("BIG.DAT", values, files);
+        replaceNumberSlots("BIG.DAT", values, files);
 
         EXPECT_LE(files.read, head.size()) << label;
         EXPECT_EQ(files.written, head.size()) << label;
@@ -558,7 +558,7 @@ class OwnershipRules : public FileSystem {
     bool mayGiveGroup_;
 };
 
-TEST_F(ReplaceNumberRecordsTest, AReplacedSaveKeepsWhatOwnershipItMayAndItsModeAlways) {
+TEST_F(ReplaceNumberSlotsTest, AReplacedSaveKeepsWhatOwnershipItMayAndItsModeAlways) {
     const std::string before = patternBytes(3000);
     const std::string expected = writtenOneByOne(before, saveValues());
     const uid_t none = static_cast<uid_t>(-1);
@@ -580,20 +580,20 @@ TEST_F(ReplaceNumberRecordsTest, AReplacedSaveKeepsWhatOwnershipItMayAndItsModeA
         writeFileBytes("SAVE.DAT", before);
         fs::permissions("SAVE.DAT", fs::perms(0604));
         const OwnershipRules files(c.mayGiveOwner, c.mayGiveGroup);
-        EXPECT_EQ(errorOf([&] { replaceNumberRecords("SAVE.DAT", saveValues(), files); }), "");
+        EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", saveValues(), files); }), "");
         EXPECT_EQ(files.calls, c.calls) << c.mayGiveOwner << c.mayGiveGroup;
         EXPECT_EQ(fileBytes("SAVE.DAT"), expected);
         EXPECT_EQ(permissionsOf("SAVE.DAT"), fs::perms(0604));
     }
 }
 
-TEST_F(ReplaceNumberRecordsTest, AsRootAReplacedSaveKeepsAnotherUsersOwnership) {
+TEST_F(ReplaceNumberSlotsTest, AsRootAReplacedSaveKeepsAnotherUsersOwnership) {
     if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     writeFileBytes("SAVE.DAT", patternBytes(3000));
     ASSERT_EQ(::chown("SAVE.DAT", 65534, 65534), 0);
     fs::permissions("SAVE.DAT", fs::perms(0640));
     const ino_t inode = inodeOf("SAVE.DAT");
-    replaceNumberRecords("SAVE.DAT", saveValues());
+    replaceNumberSlots("SAVE.DAT", saveValues());
     const struct stat after = statusOf("SAVE.DAT");
     EXPECT_NE(after.st_ino, inode);
     EXPECT_EQ(after.st_uid, 65534u);

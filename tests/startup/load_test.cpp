@@ -15,7 +15,7 @@ namespace {
 
 using testing::fileBytes;
 using testing::floatAt;
-using testing::recordFileBytes;
+using testing::slotFileBytes;
 using testing::RunEnd;
 using testing::StartupRun;
 using testing::writeFileBytes;
@@ -32,8 +32,8 @@ struct Field {
     float value;
 };
 
-// Records 1 to 23 as written below; 11 and 17, 6 and 19 disagree on purpose.
-constexpr std::array<float, 23> kDistinctRecords{
+// Slots 1 to 23 as written below; 11 and 17, 6 and 19 disagree on purpose.
+constexpr std::array<float, 23> kDistinctSlots{
     7, 0, 1, 1234, 11, 66, 21, 8, 9, 1, 111, 12, 13, 14, 15, 16, 17, 18, 19, 20, 3, 22, 4,
 };
 
@@ -61,9 +61,9 @@ const Field kLoadedFields[] = {
     {"bathroom", &GameState::bathroom, 4},
 };
 
-TEST(StartupLoad, EachRecordGoesToItsFieldAndTheLaterOfAPairWins) {
+TEST(StartupLoad, EachSlotGoesToItsFieldAndTheLaterOfAPairWins) {
     StartupRun run;
-    writeFileBytes(run.file("ANN.DAT"), recordFileBytes(kDistinctRecords));
+    writeFileBytes(run.file("ANN.DAT"), slotFileBytes(kDistinctSlots));
     EXPECT_TRUE(loadIn(run, "ann").scriptRanOut());
     for (const Field& field : kLoadedFields) {
         EXPECT_EQ(run.state.*field.member, field.value) << field.name;
@@ -76,7 +76,7 @@ TEST(StartupLoad, EachRecordGoesToItsFieldAndTheLaterOfAPairWins) {
 TEST(StartupLoad, TheFileIsNamedInCapitalsAndTheGrandmotherAsTyped) {
     for (const std::string typed : {"ann", "Ann", "ANN"}) {
         StartupRun run;
-        writeFileBytes(run.file("ANN.DAT"), recordFileBytes(kDistinctRecords));
+        writeFileBytes(run.file("ANN.DAT"), slotFileBytes(kDistinctSlots));
         const std::string before = fileBytes(run.file("ANN.DAT"));
         EXPECT_TRUE(loadIn(run, typed).scriptRanOut()) << typed;
         EXPECT_EQ(run.state.playerName, typed);
@@ -88,7 +88,7 @@ TEST(StartupLoad, TheFileIsNamedInCapitalsAndTheGrandmotherAsTyped) {
 
 TEST(StartupLoad, OnlyTheSavedFieldsComeFromTheFile) {
     StartupRun run;
-    writeFileBytes(run.file("EDNA.DAT"), recordFileBytes(kDistinctRecords));
+    writeFileBytes(run.file("EDNA.DAT"), slotFileBytes(kDistinctSlots));
     EXPECT_TRUE(loadIn(run, "Edna").scriptRanOut());
     EXPECT_EQ(run.state.addictionPenalty, 0);
     EXPECT_EQ(run.state.drunkFlag, 0);
@@ -112,13 +112,13 @@ TEST(StartupLoad, AMissingSaveLeavesAnEmptyFileAndAGameOfZeros) {
 
 TEST(StartupLoad, AShortFileReadsZeroBytesPastItsEnd) {
     StartupRun run;
-    // Records 1 to 3 whole, then only the first three bytes of record 4.
-    std::string bytes = recordFileBytes(std::array<float, 4>{5, 0, 0, 1234});
-    bytes.resize(3 * testing::kRecordLength + 3);
+    // Slots 1 to 3 whole, then only the first three bytes of slot 4.
+    std::string bytes = slotFileBytes(std::array<float, 4>{5, 0, 0, 1234});
+    bytes.resize(3 * testing::kSlotLength + 3);
     writeFileBytes(run.file("CUT.DAT"), bytes);
     EXPECT_TRUE(loadIn(run, "cut").scriptRanOut());
     EXPECT_EQ(run.state.health, 5);
-    EXPECT_EQ(run.state.money, floatAt(bytes, 3 * testing::kRecordLength));
+    EXPECT_EQ(run.state.money, floatAt(bytes, 3 * testing::kSlotLength));
     EXPECT_NE(run.state.money, 0);
     EXPECT_NE(run.state.money, 1234);
     EXPECT_EQ(run.state.energyPills, 0);

@@ -33,7 +33,7 @@ public:
     void setWallClock(WallClock clock) { wallClockAtStart_ = clock; }
     // Called with the screen each time the console is about to wait.
     void onShow(std::function<void(const Screen&)> observer) { observer_ = std::move(observer); }
-    // Called each time the console asks for a record file to be kept; it may throw
+    // Called each time the console asks for a slot file to be kept; it may throw
     // ConsoleError, as a browser's storage that refuses them does.
     void onKeepFiles(std::function<void()> keeper) { keeper_ = std::move(keeper); }
 
