@@ -22,28 +22,28 @@ namespace {
 constexpr std::uint32_t kSeed = 20241;
 constexpr double kYearGoalMilliseconds = 20.0;
 
-const char* endingName(wex::testing::YearEnding ending) {
+const char* endingName(wex::test_support::YearEnding ending) {
     switch (ending) {
-        case wex::testing::YearEnding::HundredthBirthday:
+        case wex::test_support::YearEnding::HundredthBirthday:
             return "the 100th birthday";
-        case wex::testing::YearEnding::Death:
+        case wex::test_support::YearEnding::Death:
             return "death";
-        case wex::testing::YearEnding::OtherEnd:
+        case wex::test_support::YearEnding::OtherEnd:
             return "another end";
-        case wex::testing::YearEnding::Stalled:
+        case wex::test_support::YearEnding::Stalled:
             return "a stalled bot";
     }
     return "?";
 }
 
 void simulatedYear(benchmark::State& state) {
-    const wex::testing::TempDir dir;  // the birthday leaves its unlock file in the current one
+    const wex::test_support::TempDir dir;  // the birthday leaves its unlock file in the current one
     wex::bench::YearRun run;
     for (auto _ : state) {
         run = wex::bench::playOneYear(kSeed);
         benchmark::DoNotOptimize(run);
     }
-    if (run.bot.ending != wex::testing::YearEnding::HundredthBirthday) {
+    if (run.bot.ending != wex::test_support::YearEnding::HundredthBirthday) {
         state.SkipWithError(
             (std::string("the year ended in ") + endingName(run.bot.ending)).c_str());
         return;

@@ -17,13 +17,13 @@ namespace {
 
 // Marks the steady stretch as the bot reports each new day.
 struct SteadyStretch {
-    const testing::YearBotPlayer* player = nullptr;
+    const test_support::YearBotPlayer* player = nullptr;
     std::uint64_t allocationsAtStart = 0;
     int turnsAtStart = 0;
     YearRun* run = nullptr;
 
     int turnsSoFar() const {
-        testing::YearBotResult counts;
+        test_support::YearBotResult counts;
         player->countInto(counts);
         return counts.turns;
     }
@@ -40,11 +40,11 @@ struct SteadyStretch {
     }
 };
 
-testing::YearEnding endingOf(const testing::YearBotPlayer& player, bool ranOut) {
-    if (ranOut) return testing::YearEnding::Stalled;
-    if (player.sawBirthday()) return testing::YearEnding::HundredthBirthday;
-    if (player.sawDeath()) return testing::YearEnding::Death;
-    return testing::YearEnding::OtherEnd;
+test_support::YearEnding endingOf(const test_support::YearBotPlayer& player, bool ranOut) {
+    if (ranOut) return test_support::YearEnding::Stalled;
+    if (player.sawBirthday()) return test_support::YearEnding::HundredthBirthday;
+    if (player.sawDeath()) return test_support::YearEnding::Death;
+    return test_support::YearEnding::OtherEnd;
 }
 
 }  // namespace
@@ -53,12 +53,12 @@ YearRun playOneYear(std::uint32_t seed, bool countWork) {
     YearRun run;
     SteadyStretch stretch;
     stretch.run = &run;
-    testing::YearBotOptions options;
+    test_support::YearBotOptions options;
     options.saveEveryNights = 0;
     options.reloadEveryNights = 0;
     options.onNewDay = [&stretch](int nights) { stretch.onNewDay(nights); };
 
-    testing::YearBotPlayer player(seed, options);
+    test_support::YearBotPlayer player(seed, options);
     stretch.player = &player;
     HeadlessFrontEnd keys;
     keys.setWallClock(WallClock{9, 30, 0, static_cast<int>(seed % 100)});

@@ -9,7 +9,7 @@ namespace wex::bench {
 // One year played by the bot in one run of the program, with the game's own heap allocations
 // counted: in the whole run, and between two nights well into the year.
 struct YearRun {
-    testing::YearBotResult bot;
+    test_support::YearBotResult bot;
     std::uint64_t allocations = 0;        // by the game, start-up to the end
     std::uint64_t steadyAllocations = 0;  // by the game, from the first steady night to the last
     int steadyTurns = 0;                  // menu answers in the same stretch

@@ -8,7 +8,7 @@
 namespace wex {
 namespace {
 
-using testing::ConsoleHarness;
+using test_support::ConsoleHarness;
 
 // A segment and offset in capital hexadecimal, "0F3A:01C2".
 bool isAddress(std::string_view text) {
@@ -18,7 +18,7 @@ bool isAddress(std::string_view text) {
            std::all_of(text.begin() + 5, text.end(), isHexDigit);
 }
 
-class ConsoleInputTest : public ::testing::Test {
+class ConsoleInputTest : public testing::Test {
   protected:
     ConsoleInputTest() { h.console.setScreenMode(12); }
     ConsoleHarness h;
@@ -191,7 +191,7 @@ struct OutputRun {
         h.keys.onShow([this](const Screen& screen) { shown += screen.output(); });
     }
     std::string output() const { return shown + h.console.screen().output(); }
-    testing::ConsoleHarness h;
+    test_support::ConsoleHarness h;
     std::string shown;
 };
 

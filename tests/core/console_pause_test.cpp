@@ -9,9 +9,9 @@
 namespace wex {
 namespace {
 
-using testing::ConsoleHarness;
+using test_support::ConsoleHarness;
 
-class ConsolePauseTest : public ::testing::Test {
+class ConsolePauseTest : public testing::Test {
   protected:
     ConsoleHarness h;
     Console& console = h.console;
@@ -61,7 +61,7 @@ TEST_F(ConsolePauseTest, PauseZeroAndVeryLongPausesWaitForAKeyOnly) {
     }
     // Just below the limit the pause is timed.
     const auto end = h.run([&] { console.pauseFor(131071); });
-    EXPECT_EQ(end.kind, testing::RunEnd::Kind::Returned);
+    EXPECT_EQ(end.kind, test_support::RunEnd::Kind::Returned);
 }
 
 TEST_F(ConsolePauseTest, AModifierKeyEndsAPauseAndQueuesNothing) {

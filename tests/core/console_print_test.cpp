@@ -5,9 +5,9 @@
 namespace wex {
 namespace {
 
-using testing::ConsoleHarness;
+using test_support::ConsoleHarness;
 
-class ConsolePrintTest : public ::testing::Test {
+class ConsolePrintTest : public testing::Test {
   protected:
     ConsoleHarness h;
     Console& console = h.console;

@@ -47,7 +47,7 @@ Screen screenIn(ScreenMode mode) {
     return screen;
 }
 
-class DrawPathTest : public ::testing::Test {
+class DrawPathTest : public testing::Test {
   protected:
     Screen screen = screenIn(ScreenMode::Mode12);
 };
@@ -342,7 +342,7 @@ TEST(DrawLineTest, ALineHasOnePixelPerStepOfItsLongerAxisOnTheIdealLine) {
     for (const auto& line : lines) {
         Screen s = screenIn(ScreenMode::Mode12);
         drawLine(s, line.from, line.to, 9);
-        const auto label = ::testing::Message() << "(" << line.from.x << "," << line.from.y << ")-("
+        const auto label = testing::Message() << "(" << line.from.x << "," << line.from.y << ")-("
                                                 << line.to.x << "," << line.to.y << ")";
         EXPECT_EQ(s.pixel(int(line.from.x), int(line.from.y)), 9) << label;
         EXPECT_EQ(s.pixel(int(line.to.x), int(line.to.y)), 9) << label;

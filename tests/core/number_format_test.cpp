@@ -14,7 +14,7 @@ struct FormatCase {
     const char* text;
 };
 
-class NumberTextTest : public ::testing::TestWithParam<FormatCase> {};
+class NumberTextTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(NumberTextTest, FormatsSevenDigitsFixedOrScientific) {
     EXPECT_EQ(numberText(GetParam().value), GetParam().text) << GetParam().value;
@@ -22,7 +22,7 @@ TEST_P(NumberTextTest, FormatsSevenDigitsFixedOrScientific) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NumberTextTest,
-    ::testing::Values(FormatCase{5.0f, " 5"}, FormatCase{-3.0f, "-3"}, FormatCase{0.0f, " 0"},
+    testing::Values(FormatCase{5.0f, " 5"}, FormatCase{-3.0f, "-3"}, FormatCase{0.0f, " 0"},
                       FormatCase{-0.0f, " 0"}, FormatCase{25.0f, " 25"},
                       FormatCase{999950.0f, " 999950"}, FormatCase{2.5f, " 2.5"},
                       FormatCase{0.5f, " .5"}, FormatCase{-0.5f, "-.5"},
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Each value's exact expansion decides, not the decimal it was typed as.
 INSTANTIATE_TEST_SUITE_P(
     Rounding, NumberTextTest,
-    ::testing::Values(
+    testing::Values(
         // 8th digit exactly 5: rounds up.
         FormatCase{1234567.5f, " 1234568"},
         // 0.12345675 is stored as 0.1234567463...: the 8th digit is 4.
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NotFinite, NumberTextTest,
-    ::testing::Values(FormatCase{std::numeric_limits<float>::quiet_NaN(), " NaN"},
+    testing::Values(FormatCase{std::numeric_limits<float>::quiet_NaN(), " NaN"},
                       FormatCase{std::numeric_limits<float>::infinity(), " Inf"},
                       FormatCase{-std::numeric_limits<float>::infinity(), "-Inf"}));
 
@@ -81,7 +81,7 @@ struct ParseCase {
     float value;
 };
 
-class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
+class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseNumberTest, ReadsTheAnswer) {
     const NumberAnswer answer = parseNumberAnswer(GetParam().line);
@@ -94,7 +94,7 @@ TEST_P(ParseNumberTest, ReadsTheAnswer) {
 using Status = NumberAnswer::Status;
 INSTANTIATE_TEST_SUITE_P(
     Answers, ParseNumberTest,
-    ::testing::Values(
+    testing::Values(
         ParseCase{"3", Status::Valid, 3}, ParseCase{" 3", Status::Valid, 3},
         ParseCase{"+3", Status::Valid, 3}, ParseCase{"3.0", Status::Valid, 3},
         ParseCase{"3e0", Status::Valid, 3}, ParseCase{" 2 ", Status::Valid, 2},

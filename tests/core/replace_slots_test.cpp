@@ -23,9 +23,9 @@ namespace wex {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::fileBytes;
-using testing::TempDir;
-using testing::writeFileBytes;
+using test_support::fileBytes;
+using test_support::TempDir;
+using test_support::writeFileBytes;
 
 std::string patternBytes(std::size_t length) {
     std::string bytes(length, '\0');
@@ -75,7 +75,7 @@ bool isTemporaryOpen(int flags) {
     return (flags & O_TMPFILE) == O_TMPFILE || (flags & O_EXCL) != 0;
 }
 
-class ReplaceNumberSlotsTest : public ::testing::Test {
+class ReplaceNumberSlotsTest : public testing::Test {
   protected:
     TempDir dir;
 

@@ -8,7 +8,7 @@
 namespace wex {
 namespace {
 
-using testing::ConsoleHarness;
+using test_support::ConsoleHarness;
 
 struct ModeCase {
     int mode;
@@ -29,7 +29,7 @@ int litPixels(const Screen& screen) {
         std::count_if(screen.pixels().begin(), screen.pixels().end(), [](auto p) { return p; }));
 }
 
-class ScreenModeTest : public ::testing::Test {
+class ScreenModeTest : public testing::Test {
   protected:
     ConsoleHarness h;
     Console& console = h.console;

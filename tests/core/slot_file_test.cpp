@@ -22,10 +22,10 @@ namespace wex {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ConsoleHarness;
-using testing::fileBytes;
-using testing::TempDir;
-using testing::writeFileBytes;
+using test_support::ConsoleHarness;
+using test_support::fileBytes;
+using test_support::TempDir;
+using test_support::writeFileBytes;
 
 // Bytes that differ from their neighbours, so a moved or lost byte shows.
 std::string patternBytes(std::size_t length) {
@@ -60,7 +60,7 @@ bool runningAsRoot() {
     return geteuid() == 0;
 }
 
-class SlotFileTest : public ::testing::Test {
+class SlotFileTest : public testing::Test {
   protected:
     TempDir dir;
 };
@@ -252,7 +252,7 @@ TEST(FileErrorMessageTest, SystemErrorsMapToTheConsoleMessages) {
 
 // A name is only ever a file in the current directory. The tests run one level
 // down, so an escape to the parent would show as a file there.
-class FileNameTest : public ::testing::Test {
+class FileNameTest : public testing::Test {
   protected:
     TempDir dir;
     fs::path inner = dir.path() / "inner";

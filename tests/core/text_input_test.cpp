@@ -14,7 +14,7 @@ struct TextCase {
     std::optional<std::string> answer;  // nothing: "Redo from start"
 };
 
-class ParseTextTest : public ::testing::TestWithParam<TextCase> {};
+class ParseTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ParseTextTest, ReadsTheAnswer) {
     std::string answer = "untouched";
@@ -27,7 +27,7 @@ TEST_P(ParseTextTest, ReadsTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ParseTextTest,
-    ::testing::Values(TextCase{"Yes", "Yes"}, TextCase{"  bob  ", "bob"}, TextCase{"", ""},
+    testing::Values(TextCase{"Yes", "Yes"}, TextCase{"  bob  ", "bob"}, TextCase{"", ""},
                       TextCase{"\t x", "x"}, TextCase{"a b", "a b"}, TextCase{"\"a, b\"", "a, b"},
                       TextCase{"  \"quoted\"  ", "quoted"}, TextCase{"\"open", "open"},
                       TextCase{"\" keep \"", " keep "}, TextCase{"yes, please", std::nullopt},

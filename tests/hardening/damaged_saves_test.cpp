@@ -15,7 +15,7 @@
 #include "startup/start_game.h"
 #include "support/year_bot_screen.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 namespace {
 
 // Answers the menu, the town and the rooms from lists; every other prompt gets Enter or a
@@ -153,4 +153,4 @@ TEST(DamagedSaves, LoadAndPlayTheRoomsTheTownAndANight) {
 }
 
 }  // namespace
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -22,7 +22,7 @@
 #include "support/console_harness.h"
 #include "support/file_bytes.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // Everything under a directory: each path with its kind and bytes (a link with its target),
 // so two looks at a tree compare in one assertion.
@@ -155,4 +155,4 @@ inline void startNewGame(GameRun& run, std::string name = "Edna") {
     run.state.playerName = std::move(name);
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

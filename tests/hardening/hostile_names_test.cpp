@@ -13,7 +13,7 @@
 #include "life/main_loop.h"
 #include "startup/start_game.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,7 +77,7 @@ TEST(HostileNames, AtTheLoadPromptNothingOutsideTheDirectoryIsReadOrWritten) {
         run.keys.press("\n");
         const RunEnd end = run.run([&] { startGame(run.state, run.console); });
 
-        const std::string shown = ::testing::PrintToString(name.typed);
+        const std::string shown = testing::PrintToString(name.typed);
         if (name.refusal.empty()) {
             // Loaded from an empty file of that name: the game of zeros plays on.
             EXPECT_TRUE(end.scriptRanOut()) << shown;
@@ -104,7 +104,7 @@ TEST(HostileNames, AtTheSavePromptTheGameGoesOnAndWritesOnlyHere) {
         const auto before = saveSlots(run.state);
         // The Enter answers the refusal's prompt for Enter, or the exit question of a save that worked.
         run.keys.type("8\n" + name.typed + "\n\n");
-        const std::string shown = ::testing::PrintToString(name.typed);
+        const std::string shown = testing::PrintToString(name.typed);
         EXPECT_TRUE(run.run([&] { mainLoop(run.state, run.console); }).scriptRanOut()) << shown;
 
         if (name.refusal.empty()) {
@@ -130,7 +130,7 @@ TEST(HostileNames, TheSlotFilesRefuseNulAndControlBytesThemselves) {
     for (const std::string& name :
          {std::string("A\0B.DAT", 7), std::string("\0", 1), std::string("A\nB.DAT"),
           std::string("A\x7f.DAT"), std::string("\x1b[2J.DAT"), std::string("..")}) {
-        const std::string shown = ::testing::PrintToString(name);
+        const std::string shown = testing::PrintToString(name);
         try {
             replaceNumberSlots(name, values);
             ADD_FAILURE() << "saved as " << shown;
@@ -148,4 +148,4 @@ TEST(HostileNames, TheSlotFilesRefuseNulAndControlBytesThemselves) {
 }
 
 }  // namespace
-}  // namespace wex::testing
+}  // namespace wex::test_support

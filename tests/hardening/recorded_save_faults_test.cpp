@@ -18,7 +18,7 @@
 #include "life/main_loop.h"
 #include "scratch_mount.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,4 +124,4 @@ TEST(RecordedSaveFaults, ASaveThatFailedFailsTheSameWayInItsReplay) {
 }
 
 }  // namespace
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -16,7 +16,7 @@
 #include "scratch_mount.h"
 #include "startup/save_file.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -238,4 +238,4 @@ TEST(SaveFaults, ALongSparseOldSaveIsSavedWithoutCopyingIt) {
 }
 
 }  // namespace
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -16,7 +16,7 @@
 #include "core/slot_file.h"
 #include "hardening_run.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 namespace {
 
 constexpr int kKills = 500;  // of each kind, so a thousand saves die half-way
@@ -122,7 +122,7 @@ class DyingFiles : public FileSystem {
 
 // The old save is short enough to be copied into the new file, or so long that the values
 // go into it in place (where the file system cannot share its bytes).
-class KilledSaves : public ::testing::TestWithParam<std::size_t> {
+class KilledSaves : public testing::TestWithParam<std::size_t> {
   protected:
     void SetUp() override { writeFileBytes("SAVE.DAT", first_); }
 
@@ -210,10 +210,10 @@ TEST_P(KilledSaves, KilledFromOutsideMidSaveTheFileIsTheOldOrTheNewOneWhole) {
     expectNoTemporaryAfterASave();
 }
 
-INSTANTIATE_TEST_SUITE_P(OldSaves, KilledSaves, ::testing::Values(3000, 2 * kLargestCopiedFile),
+INSTANTIATE_TEST_SUITE_P(OldSaves, KilledSaves, testing::Values(3000, 2 * kLargestCopiedFile),
                          [](const auto& info) {
                              return info.param > kLargestCopiedFile ? "WrittenInPlace" : "Replaced";
                          });
 
 }  // namespace
-}  // namespace wex::testing
+}  // namespace wex::test_support

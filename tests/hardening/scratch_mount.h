@@ -13,7 +13,7 @@
 #include <string>
 #include <system_error>
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // Mounts made by a test live in a mount namespace of the test program's own, so a test
 // that dies half-way leaves nothing mounted on the machine.
@@ -83,4 +83,4 @@ class ImmutableFile {
     bool set_ = false;
 };
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -23,7 +23,7 @@
 #include "hardening_run.h"
 #include "support/signalled_save.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 namespace {
 
 // Through the intro, the title and the welcome to the menu of a new game for ANN.
@@ -249,4 +249,4 @@ TEST(StreamFileSizeLimit, ASaveOverItIsDiskFullAndTheGameGoesOn) {
 }
 
 }  // namespace
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -10,9 +10,9 @@
 namespace wex {
 namespace {
 
-using testing::kMenuPrompt;
-using testing::LifeScenario;
-using testing::RunEnd;
+using test_support::kMenuPrompt;
+using test_support::LifeScenario;
+using test_support::RunEnd;
 using Rows = std::vector<std::string>;
 
 constexpr const char* kCleanUp = "IT WAS MESSY BUT YOU MANAGED TO CLEAN YOURSELF UP.";

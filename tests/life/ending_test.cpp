@@ -15,15 +15,15 @@
 namespace wex {
 namespace {
 
-using testing::fileBytes;
-using testing::LifeScenario;
-using testing::LifeWait;
+using test_support::fileBytes;
+using test_support::LifeScenario;
+using test_support::LifeWait;
 using Rows = std::vector<std::string>;
 
 constexpr const char* kCredits = "NOW FOR THE CREDITS...";
 
 // Runs the ending the short way: a loaded game on its birthday that declines the bed.
-testing::RunEnd runEnding(LifeScenario& game, const std::string& name = "EDNA") {
+test_support::RunEnd runEnding(LifeScenario& game, const std::string& name = "EDNA") {
     game.startNewGame(name);
     game.state.daysOld = 365;
     game.answer({"N", ""});

@@ -10,8 +10,8 @@
 namespace wex {
 namespace {
 
-using testing::LifeScenario;
-using testing::RunEnd;
+using test_support::LifeScenario;
+using test_support::RunEnd;
 using Rows = std::vector<std::string>;
 
 constexpr const char* kEatPrompt = "WHAT DO YOU WANT TO EAT?";

@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "support/console_harness.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // The main menu's question as it stands on the screen.
 inline constexpr const char* kMenuPrompt = "WHAT DO YOU WANT TO DO?";
@@ -107,4 +107,4 @@ class LifeScenario {
     std::vector<LifeWait> waits_;
 };
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

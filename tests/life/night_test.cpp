@@ -10,14 +10,14 @@
 namespace wex {
 namespace {
 
-using testing::LifeScenario;
-using testing::RunEnd;
+using test_support::LifeScenario;
+using test_support::RunEnd;
 using Rows = std::vector<std::string>;
 
 constexpr const char* kBedPrompt = "GO TO BED?";
 constexpr const char* kWokeUp = "YOU JUST WOKE UP WITH YOUR DOG LICKING YOUR FACE...";
 constexpr const char* kNewDay = "ANYWAY, TIME TO START A NEW DAY!";
-using testing::kMenuPrompt;
+using test_support::kMenuPrompt;
 constexpr const char* kCredits = "NOW FOR THE CREDITS...";
 
 TEST(LifeBed, WarnsBelowTheMenuAndSleepsOnlyOnAnAnswerStartingWithY) {
@@ -129,7 +129,7 @@ TEST(LifeNight, PillsTakenOrMissedAndTheNightsPrice) {
         game.state.health = c.health;
         game.answer({"", ""});
         game.run([&] { runNight(game.state, game.console); });
-        const auto label = ::testing::Message() << c.happyPills << "/" << c.crackPills << "/"
+        const auto label = testing::Message() << c.happyPills << "/" << c.crackPills << "/"
                                                 << c.penalty << "/" << c.health;
         EXPECT_EQ(game.row(1), c.happyLine) << label;
         EXPECT_EQ(game.row(2), c.crackLine) << label;

@@ -10,11 +10,11 @@
 namespace wex {
 namespace {
 
-using testing::LifeScenario;
-using testing::RunEnd;
+using test_support::LifeScenario;
+using test_support::RunEnd;
 using Rows = std::vector<std::string>;
 
-using testing::kMenuPrompt;
+using test_support::kMenuPrompt;
 
 struct StatusCase {
     float money;

@@ -11,7 +11,7 @@
 namespace wex {
 namespace {
 
-using testing::LifeScenario;
+using test_support::LifeScenario;
 
 constexpr const char* kStale = "WORDS FROM THE TURN BEFORE";
 
@@ -45,7 +45,7 @@ TEST(LifeStatusTables, TheTurnNamesEveryBladderLevelAndKeepsTheWordsForOthers) {
         game.state.bathroomStatus = kStale;
         game.answer({""});
         const auto end = game.run([&] { playTurn(game.state, game.console); });
-        EXPECT_EQ(end.kind, testing::RunEnd::Kind::Returned) << c.level;
+        EXPECT_EQ(end.kind, test_support::RunEnd::Kind::Returned) << c.level;
         EXPECT_EQ(game.state.bathroomStatus, c.expected) << c.level;
         // Nothing is printed: the menu is the first thing she sees.
         EXPECT_EQ(game.row(1), "1. GRANNY'S STATUS") << c.level;
@@ -96,7 +96,7 @@ TEST(LifeStatusTables, TheTurnNamesEveryHealthLevelCapsAtTenAndAnythingElseIsDea
             EXPECT_EQ(game.row(1), "DUE TO YOUR POOR HEALTH YOU DIED") << c.health;
             EXPECT_EQ(game.inputRows(), std::vector<std::string>{"GAME OVER"}) << c.health;
         } else {
-            EXPECT_EQ(end.kind, testing::RunEnd::Kind::Returned) << c.health;
+            EXPECT_EQ(end.kind, test_support::RunEnd::Kind::Returned) << c.health;
             EXPECT_EQ(game.state.healthStatus, c.expected) << c.health;
             EXPECT_EQ(game.row(1), "1. GRANNY'S STATUS") << c.health;
         }

@@ -11,11 +11,11 @@
 namespace wex {
 namespace {
 
-using testing::LifeScenario;
-using testing::RunEnd;
+using test_support::LifeScenario;
+using test_support::RunEnd;
 using Rows = std::vector<std::string>;
 
-using testing::kMenuPrompt;
+using test_support::kMenuPrompt;
 
 const Rows kMenuRows = {
     "1. GRANNY'S STATUS",   "2. GRANNY'S PILLS", "3. GRANNY'S KITCHEN",

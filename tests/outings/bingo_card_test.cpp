@@ -17,7 +17,7 @@
 namespace wex {
 namespace {
 
-using testing::ConsoleHarness;
+using test_support::ConsoleHarness;
 
 // The lowest number of each column's range.
 const std::map<char, float> kColumnFirst{{'B', 1}, {'I', 16}, {'N', 31}, {'G', 46}, {'O', 61}};

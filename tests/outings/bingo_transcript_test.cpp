@@ -14,11 +14,11 @@
 namespace wex {
 namespace {
 
-using testing::playVisit;
-using testing::Prompt;
-using testing::Visit;
-using testing::wellStocked;
-using namespace testing::visit_prompts;
+using test_support::playVisit;
+using test_support::Prompt;
+using test_support::Visit;
+using test_support::wellStocked;
+using namespace test_support::visit_prompts;
 
 constexpr std::string_view kLetters = "BINGO";
 
@@ -235,7 +235,7 @@ TEST(OutingsBingoTranscriptTest, SeededVisitsFollowTheHallsRules) {
     Seen seen;
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
         const Visit visit = playVisit(wellStocked(10), seed);
-        ASSERT_EQ(visit.end.kind, testing::RunEnd::Kind::Returned) << seed;
+        ASSERT_EQ(visit.end.kind, test_support::RunEnd::Kind::Returned) << seed;
         TranscriptCheck check(visit, seen);
         check.run();
         EXPECT_EQ(check.games(), 8) << seed;

@@ -12,14 +12,14 @@
 namespace wex {
 namespace {
 
-using testing::Prompt;
-using testing::PromptResponder;
-using testing::RunEnd;
-using namespace testing::visit_prompts;
-using testing::describe;
-using testing::playVisit;
-using testing::Visit;
-using testing::wellStocked;
+using test_support::Prompt;
+using test_support::PromptResponder;
+using test_support::RunEnd;
+using namespace test_support::visit_prompts;
+using test_support::describe;
+using test_support::playVisit;
+using test_support::Visit;
+using test_support::wellStocked;
 
 // The number of the pass (from 1) during which each prompt with this text was asked:
 // a pass's game begins at its "A ZERO WILL TAKE ITS PLACE".

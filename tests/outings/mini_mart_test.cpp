@@ -8,13 +8,13 @@
 namespace wex {
 namespace {
 
-using testing::kinds;
-using testing::kMartMenu;
-using testing::Prompt;
-using testing::RunEnd;
-using testing::topRows;
+using test_support::kinds;
+using test_support::kMartMenu;
+using test_support::Prompt;
+using test_support::RunEnd;
+using test_support::topRows;
 
-using OutingsMiniMartTest = testing::TownFixture;
+using OutingsMiniMartTest = test_support::TownFixture;
 
 struct Good {
     std::string choice;

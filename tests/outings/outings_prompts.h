@@ -8,7 +8,7 @@
 #include "core/screen.h"
 #include "frontends/headless/headless_front_end.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // One line input as the player met it: the text of the row the cursor waits on,
 // trailing blanks removed, and the whole screen at that moment.
@@ -80,4 +80,4 @@ class PromptResponder {
     std::vector<Prompt> prompts_;
 };
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

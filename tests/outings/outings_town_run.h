@@ -11,7 +11,7 @@
 #include "outings_prompts.h"
 #include "support/console_harness.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 inline const std::vector<std::string> kTownMenu = {
     "WHERE TO:",    "1. PHARMACY",           "2. WELFARE OFFICE",
@@ -61,7 +61,7 @@ inline std::vector<std::string> kinds(const std::vector<Prompt>& prompts) {
 }
 
 // A game state in town, with the prompts of each outing kept.
-class TownFixture : public ::testing::Test {
+class TownFixture : public testing::Test {
   protected:
     struct Outing {
         RunEnd end;
@@ -87,4 +87,4 @@ class TownFixture : public ::testing::Test {
     GameState& state = h.state;
 };
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

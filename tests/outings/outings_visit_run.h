@@ -11,7 +11,7 @@
 #include "outings_prompts.h"
 #include "support/console_harness.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // The prompts of a bingo visit, as the cursor row shows them.
 namespace visit_prompts {
@@ -79,4 +79,4 @@ inline Visit playVisit(const GameState& start, std::uint32_t seed,
     return visit;
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -8,13 +8,13 @@
 namespace wex {
 namespace {
 
-using testing::kinds;
-using testing::kTownMenu;
-using testing::Prompt;
-using testing::RunEnd;
-using testing::topRows;
+using test_support::kinds;
+using test_support::kTownMenu;
+using test_support::Prompt;
+using test_support::RunEnd;
+using test_support::topRows;
 
-using OutingsTownTest = testing::TownFixture;
+using OutingsTownTest = test_support::TownFixture;
 
 TEST_F(OutingsTownTest, TheTownMenuWaitsOnTheLineBelowItsPlaces) {
     const Outing outing = goToTownAnswering({"5"});

@@ -11,11 +11,11 @@
 namespace wex {
 namespace {
 
-using testing::fileBytes;
-using testing::RunEnd;
-using testing::StartupRun;
-using testing::textSlotBytes;
-using testing::writeFileBytes;
+using test_support::fileBytes;
+using test_support::RunEnd;
+using test_support::StartupRun;
+using test_support::textSlotBytes;
+using test_support::writeFileBytes;
 
 constexpr const char* kLotteryMessage = "ALRIGHT! YOU WON 100,000 FROM THE LOTTERY!";
 constexpr const char* kNamePrompt = "Alright, whats your name?";
@@ -39,7 +39,7 @@ TEST(StartupCheat, TheUnlockFileTurnsTheCheatCodeIntoTheLotteryStart) {
         EXPECT_EQ(run.state.money, 999950) << code;
         EXPECT_EQ(run.state.playerName, "") << code;
         // No new-game values: no health and no stock.
-        for (auto member : testing::kSlotFields) {
+        for (auto member : test_support::kSlotFields) {
             if (member != &GameState::money) {
                 EXPECT_EQ(run.state.*member, 0) << code;
             }

@@ -15,8 +15,8 @@
 namespace wex {
 namespace {
 
-using testing::RunEnd;
-using testing::StartupRun;
+using test_support::RunEnd;
+using test_support::StartupRun;
 
 constexpr std::array<int, 36> kHookAngles{
     -40,  -30,  -20,  -10,  -50,  -60,  -70,  -80,  -90,  -100, -110, -120,

@@ -13,12 +13,12 @@
 namespace wex {
 namespace {
 
-using testing::fileBytes;
-using testing::floatAt;
-using testing::slotFileBytes;
-using testing::RunEnd;
-using testing::StartupRun;
-using testing::writeFileBytes;
+using test_support::fileBytes;
+using test_support::floatAt;
+using test_support::slotFileBytes;
+using test_support::RunEnd;
+using test_support::StartupRun;
+using test_support::writeFileBytes;
 
 RunEnd loadIn(StartupRun& run, const std::string& name) {
     run.console.setScreenMode(12);
@@ -114,11 +114,11 @@ TEST(StartupLoad, AShortFileReadsZeroBytesPastItsEnd) {
     StartupRun run;
     // Slots 1 to 3 whole, then only the first three bytes of slot 4.
     std::string bytes = slotFileBytes(std::array<float, 4>{5, 0, 0, 1234});
-    bytes.resize(3 * testing::kSlotLength + 3);
+    bytes.resize(3 * test_support::kSlotLength + 3);
     writeFileBytes(run.file("CUT.DAT"), bytes);
     EXPECT_TRUE(loadIn(run, "cut").scriptRanOut());
     EXPECT_EQ(run.state.health, 5);
-    EXPECT_EQ(run.state.money, floatAt(bytes, 3 * testing::kSlotLength));
+    EXPECT_EQ(run.state.money, floatAt(bytes, 3 * test_support::kSlotLength));
     EXPECT_NE(run.state.money, 0);
     EXPECT_NE(run.state.money, 1234);
     EXPECT_EQ(run.state.energyPills, 0);

@@ -9,8 +9,8 @@
 namespace wex {
 namespace {
 
-using testing::RunEnd;
-using testing::StartupRun;
+using test_support::RunEnd;
+using test_support::StartupRun;
 using Rows = std::vector<std::string>;
 
 constexpr const char* kChoicePrompt = "Load game or a new game(L/N)?";

@@ -15,16 +15,16 @@
 namespace wex {
 namespace {
 
-using testing::describe;
-using testing::fileBytes;
-using testing::floatAt;
-using testing::kNewSaveFileLength;
-using testing::kSlotLength;
-using testing::slotFileBytes;
-using testing::RunEnd;
-using testing::savedNumbers;
-using testing::StartupRun;
-using testing::writeFileBytes;
+using test_support::describe;
+using test_support::fileBytes;
+using test_support::floatAt;
+using test_support::kNewSaveFileLength;
+using test_support::kSlotLength;
+using test_support::slotFileBytes;
+using test_support::RunEnd;
+using test_support::savedNumbers;
+using test_support::StartupRun;
+using test_support::writeFileBytes;
 
 constexpr std::array<float, 23> kNewGameSlots{
     10, 0, 0, 50, 10, 2, 20, 3, 2, 1, 1, 5, 10, 0, 0, 0, 1, 0, 2, 0, 0, 0, 0,

@@ -18,7 +18,7 @@
 #include "support/file_bytes.h"
 #include "support/state_text.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // A scripted start-up in its own temporary directory. It keeps everything the
 // player saw in order ('\n' for a line end, '\f' for a cleared screen) and a
@@ -133,4 +133,4 @@ inline std::string textSlotBytes(std::string_view text) {
     return bytes;
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

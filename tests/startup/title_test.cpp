@@ -10,8 +10,8 @@
 namespace wex {
 namespace {
 
-using testing::RunEnd;
-using testing::StartupRun;
+using test_support::RunEnd;
+using test_support::StartupRun;
 using Rows = std::vector<std::string>;
 
 const Rows kWelcomeRows{

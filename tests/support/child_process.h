@@ -8,7 +8,7 @@
 
 #include "core/program_end.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 struct ChildEnd {
     std::string report;  // what the child found wrong, empty when nothing
@@ -57,4 +57,4 @@ inline ChildEnd runInChild(const std::function<void(std::string& report)>& body)
     return end;
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -8,7 +8,7 @@
 #include "frontends/headless/headless_front_end.h"
 #include "support/temp_dir.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // How a scripted run ended.
 struct RunEnd {
@@ -44,4 +44,4 @@ struct ConsoleHarness {
     std::string text() const { return console.screen().text(); }
 };
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

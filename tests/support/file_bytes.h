@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // A whole file's bytes; empty when it cannot be read.
 inline std::string fileBytes(const std::filesystem::path& path) {
@@ -32,4 +32,4 @@ inline std::vector<std::string> namesHere() {
     return names;
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

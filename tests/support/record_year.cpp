@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream file(argv[2], std::ios::binary);
     std::optional<wex::RecordingFrontEnd> recording;
-    wex::testing::YearBotOptions options;
+    wex::test_support::YearBotOptions options;
     // One program for the whole year, so one recording holds it; the saves stay in it.
     options.reloadEveryNights = 0;
     options.frontEndOfRun = [&](wex::HeadlessFrontEnd& keys, std::uint32_t seed,
@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
         return *recording;
     };
     const auto year =
-        wex::testing::playYear(static_cast<std::uint32_t>(std::stoul(argv[1])), options);
+        wex::test_support::playYear(static_cast<std::uint32_t>(std::stoul(argv[1])), options);
     std::printf("nights %d, turns %d, bingo visits %d, games won %d, saves %d, ending %d\n",
                 year.nightsPlayed, year.turns, year.bingoVisits, year.bingoGamesWon, year.saves,
                 static_cast<int>(year.ending));
-    const bool whole = year.runs == 1 && year.ending == wex::testing::YearEnding::HundredthBirthday;
+    const bool whole = year.runs == 1 && year.ending == wex::test_support::YearEnding::HundredthBirthday;
     return whole && file.flush() ? 0 : 1;
 }

@@ -16,7 +16,7 @@
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // The system's files, but every write of a save first sends the process a signal, so the
 // signal is there while the save is in progress.
@@ -75,4 +75,4 @@ inline void expectSignalsToWaitForTheSave(
     }
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

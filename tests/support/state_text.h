@@ -5,7 +5,7 @@
 
 #include "core/game_state.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // Every field, one "name=value" line each, so two states compare in one assertion.
 inline std::string describe(const GameState& state) {
@@ -40,4 +40,4 @@ inline std::string describe(const GameState& state) {
     return out.str();
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // A fresh directory that becomes the current directory for one test and is
 // removed afterwards; the game's files land in the current directory.
@@ -32,4 +32,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

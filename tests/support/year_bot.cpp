@@ -7,7 +7,7 @@
 #include "startup/start_up.h"
 #include "support/year_bot_player.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 namespace {
 
@@ -73,4 +73,4 @@ YearBotResult playYear(std::uint32_t seed, const YearBotOptions& options) {
     return result;
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

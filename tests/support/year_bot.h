@@ -11,7 +11,7 @@ namespace wex {
 class HeadlessFrontEnd;
 }
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // How a year played by the bot ended.
 enum class YearEnding {
@@ -60,4 +60,4 @@ struct YearBotResult {
 // The seed fixes the bot's choices and the game's clock, so a seed replays exactly.
 YearBotResult playYear(std::uint32_t seed, const YearBotOptions& options = {});
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

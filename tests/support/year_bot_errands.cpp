@@ -6,7 +6,7 @@
 #include "support/year_bot_rules.h"
 #include "support/year_bot_screen.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 using namespace bot;
 
@@ -223,4 +223,4 @@ void YearBotPlayer::onPressEnter(const Screen& screen) {
     onEnter(screen);
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -9,7 +9,7 @@
 #include "support/year_bot_rules.h"
 #include "support/year_bot_screen.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 using namespace bot;
 
@@ -280,4 +280,4 @@ void YearBotPlayer::onEnter(const Screen&) {
     answer("\n");
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

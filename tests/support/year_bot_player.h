@@ -15,7 +15,7 @@ class HeadlessFrontEnd;
 class Screen;
 }  // namespace wex
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // What the bot believes about her, from the screens it has read and what it bought since.
 struct BotKnowledge {
@@ -150,4 +150,4 @@ class YearBotPlayer {
     int meals_ = 0;
 };
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -5,7 +5,7 @@
 
 #include "support/year_bot_player.h"
 
-namespace wex::testing::bot {
+namespace wex::test_support::bot {
 
 inline constexpr int kFullHealth = 10;
 inline constexpr int kBingoFee = 15;
@@ -44,4 +44,4 @@ inline constexpr int pharmacyPrice(int offer) {
     return 0;
 }
 
-}  // namespace wex::testing::bot
+}  // namespace wex::test_support::bot

@@ -2,7 +2,7 @@
 
 #include "core/screen.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool rowIs(const Screen& screen, int row, std::string_view label, std::string_vi
            (after > screen.columns() || blankFrom(screen, row, after));
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -7,7 +7,7 @@ namespace wex {
 class Screen;
 }
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // Reading the screen cell by cell, so a bot that looks at every screen allocates nothing.
 
@@ -28,4 +28,4 @@ std::optional<int> numberAfter(const Screen& screen, int row, std::string_view l
 // Whether the row holds exactly the label followed by the text (and blanks).
 bool rowIs(const Screen& screen, int row, std::string_view label, std::string_view text);
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -120,7 +120,7 @@ TEST(BoxGlyphTest, AtEightByEightDoubleLinesStayApart) {
 TEST(BoxGlyphTest, TheGeometryFollowsTheFontsSingleLines) {
     struct Case {
         const char* what;
-        testing::RowPattern rows;
+        test_support::RowPattern rows;
         BoxGeometry expected;
     };
     // Glyph 1 is the vertical line, glyph 2 the horizontal one.
@@ -140,10 +140,10 @@ TEST(BoxGlyphTest, TheGeometryFollowsTheFontsSingleLines) {
          {3, 4, 7}},
     };
     for (const Case& c : cases) {
-        const PsfFont font = parsePsf(testing::psf1Font(16, {{}, {U'│'}, {U'─'}}, c.rows), "test");
+        const PsfFont font = parsePsf(test_support::psf1Font(16, {{}, {U'│'}, {U'─'}}, c.rows), "test");
         EXPECT_EQ(boxGeometryOf(font, 16), c.expected) << c.what;
     }
-    const PsfFont without = parsePsf(testing::psf1Font(16, {{U'A'}}), "test");
+    const PsfFont without = parsePsf(test_support::psf1Font(16, {{U'A'}}), "test");
     EXPECT_EQ(boxGeometryOf(without, 16), (BoxGeometry{3, 4, 7}));
 }
 

@@ -74,7 +74,7 @@ std::vector<int> introAngles() {
     return angles;
 }
 
-class IntroFigureTest : public ::testing::Test {
+class IntroFigureTest : public testing::Test {
   protected:
     void SetUp() override {
         screen.setMode(ScreenMode::Mode12);
@@ -156,7 +156,7 @@ TEST(ScreenImageTest, CharactersPaintTheirGlyphsInTheirCellsInEveryMode) {
     };
     const std::uint8_t bytes[] = {'A', 'q', '7', 0xC9, 0xBA, 0xDB, 0xB0, 0x01};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "mode " << int(c.mode) << " colour " << int{c.colour});
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " colour " << int{c.colour});
         Screen screen;
         screen.setMode(c.mode);
         screen.setTextColour(c.colour);

@@ -8,7 +8,7 @@
 #include "core/cp437.h"
 #include "core/utf8.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 
 using Bytes = std::vector<std::uint8_t>;
 using RowPattern = std::uint8_t (*)(int glyph, int row);
@@ -78,4 +78,4 @@ inline Bytes psf2Font(int height, int glyphs, const std::vector<std::vector<char
     return bytes;
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -24,7 +24,7 @@
 namespace wex {
 namespace {
 
-using testing::runInChild;
+using test_support::runInChild;
 
 std::string name(int signal) {
     return "signal " + std::to_string(signal) + " (" + sigabbrev_np(signal) + ")";
@@ -159,7 +159,7 @@ TEST(ProgramSignals, ASignalIgnoredAtTheStartStaysIgnored) {
 }
 
 TEST(ProgramSignals, AWriteOverTheFileSizeLimitFailsAsDiskFull) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const auto end = runInChild([](std::string& report) {
         const rlimit limit{1024, 1024};
         setrlimit(RLIMIT_FSIZE, &limit);

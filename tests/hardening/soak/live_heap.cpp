@@ -69,10 +69,10 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
     release(p);
 }
 
-namespace wex::testing {
+namespace wex::test_support {
 
 LiveHeap liveHeap() {
     return {liveBlocks.load(std::memory_order_relaxed), liveBytes.load(std::memory_order_relaxed)};
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

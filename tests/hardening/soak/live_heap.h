@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // The heap blocks and bytes that the program's new has handed out and delete has not yet
 // taken back. This test program replaces the global new and delete to count them.
@@ -13,4 +13,4 @@ struct LiveHeap {
 
 LiveHeap liveHeap();
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -10,7 +10,7 @@
 #include "support/temp_dir.h"
 #include "support/year_bot.h"
 
-namespace wex::testing {
+namespace wex::test_support {
 namespace {
 
 bool isWhole(float value) {
@@ -32,7 +32,7 @@ void expectConsistent(const GameState& s) {
     EXPECT_TRUE(s.drunkFlag == 0 || s.drunkFlag == 1) << s.drunkFlag;
 }
 
-class YearSoak : public ::testing::TestWithParam<std::uint32_t> {
+class YearSoak : public testing::TestWithParam<std::uint32_t> {
   protected:
     TempDir dir_;
 };
@@ -79,7 +79,7 @@ TEST_P(YearSoak, MemoryInUseDoesNotGrowWithTheDaysPlayed) {
     EXPECT_LE(late->bytes, early->bytes + 16 * 1024) << early->bytes << " then " << late->bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, YearSoak, ::testing::Values(1u, 7u, 20240601u));
+INSTANTIATE_TEST_SUITE_P(Seeds, YearSoak, testing::Values(1u, 7u, 20240601u));
 
 }  // namespace
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace wex::testing {
+namespace wex::test_support {
 
 // Keys for the text stream: the start-up's two pauses and the title, a new game for ANN, then
 // what follows.
@@ -19,4 +19,4 @@ inline std::string aDayWithBingoSavedAs(const std::string& name) {
                        "\ny\n");
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

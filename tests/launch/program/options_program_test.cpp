@@ -14,7 +14,7 @@
 namespace wex {
 namespace {
 
-using testing::runWithInput;
+using test_support::runWithInput;
 
 std::vector<std::string> namesIn(const std::filesystem::path& dir) {
     std::vector<std::string> names;
@@ -43,8 +43,8 @@ TEST(ProgramOptions, AnswersWithoutPlaying) {
         {{"--dir", "missing"}, 2, "", "wexhollow: --dir 'missing': No such file or directory\n"},
     };
     for (const Answer& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.arguments));
-        testing::TempDir dir;
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        test_support::TempDir dir;
         // Keys on the input show that nothing was played: the game would print its intro.
         const auto run = runWithInput(WEXHOLLOW_PROGRAM, "\n\nN\n", c.arguments);
         EXPECT_EQ(run.status, c.status);
@@ -61,8 +61,8 @@ TEST(ProgramOptions, AnswersWithoutPlaying) {
 }
 
 TEST(ProgramOptions, TheSameSeedPlaysTheSameGame) {
-    testing::TempDir dir;
-    const std::string keys = testing::aDayWithBingoSavedAs("T");
+    test_support::TempDir dir;
+    const std::string keys = test_support::aDayWithBingoSavedAs("T");
     const auto first = runWithInput(WEXHOLLOW_PROGRAM, keys, {"--seed", "4711"});
     const auto again = runWithInput(WEXHOLLOW_PROGRAM, keys, {"--seed=4711"});
     const auto other = runWithInput(WEXHOLLOW_PROGRAM, keys, {"--seed", "4712"});
@@ -73,10 +73,10 @@ TEST(ProgramOptions, TheSameSeedPlaysTheSameGame) {
 }
 
 TEST(ProgramOptions, DirKeepsEveryFileInThatDirectory) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     std::filesystem::create_directory("saves");
     // A recording's name is the caller's, from where the program was started.
-    const auto saved = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nGRAN\ny\n"),
+    const auto saved = runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nGRAN\ny\n"),
                                     {"--dir", "saves", "--record", "game.rec"});
     ASSERT_EQ(saved.status, 0) << saved.errors;
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"game.rec", "saves"}));

@@ -29,7 +29,7 @@ namespace wex {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::runWithInput;
+using test_support::runWithInput;
 
 std::string textOf(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -51,9 +51,9 @@ std::size_t entriesIn(const fs::path& dir) {
 }
 
 // A directory of its own for the replays' scratch directories, so a test sees them go.
-class Recordings : public ::testing::Test {
+class Recordings : public testing::Test {
   protected:
-    testing::TempDir dir;
+    test_support::TempDir dir;
     fs::path scratchRoot = dir.path() / "tmp";
     fs::path player = dir.path() / "player";
 
@@ -64,29 +64,29 @@ class Recordings : public ::testing::Test {
     }
     void TearDown() override { unsetenv("TMPDIR"); }
 
-    testing::ProgramRun replayIn(const fs::path& where, const fs::path& recording) {
+    test_support::ProgramRun replayIn(const fs::path& where, const fs::path& recording) {
         fs::current_path(where);
         return runWithInput(WEXHOLLOW_PROGRAM, "", {"--replay", recording.string()});
     }
 };
 
 TEST_F(Recordings, AWholeDayReplaysToTheSameTranscript) {
-    const auto original = runWithInput(WEXHOLLOW_PROGRAM, testing::aDayWithBingoSavedAs("T"),
+    const auto original = runWithInput(WEXHOLLOW_PROGRAM, test_support::aDayWithBingoSavedAs("T"),
                                        {"--record", "day.rec", "--seed", "4711"});
     ASSERT_EQ(original.status, 0) << original.errors;
     ASSERT_NE(original.output.find("THE NEXT NUMBER IS.."), std::string::npos);
     ASSERT_NE(original.output.find("ANYWAY, TIME TO START A NEW DAY!"), std::string::npos);
     ASSERT_NE(original.output.find("Exit(y/n)?y"), std::string::npos);
-    const std::string saved = testing::fileBytes(dir.path() / "T.DAT");
+    const std::string saved = test_support::fileBytes(dir.path() / "T.DAT");
 
     // The player has another T.DAT now: the replay neither reads nor writes it.
     const std::string other(2820, '\x11');
-    testing::writeFileBytes(player / "T.DAT", other);
+    test_support::writeFileBytes(player / "T.DAT", other);
     const auto replayed = replayIn(player, dir.path() / "day.rec");
     EXPECT_EQ(replayed.status, 0) << replayed.errors;
     EXPECT_EQ(replayed.errors, "");
     EXPECT_EQ(replayed.output, original.output);
-    EXPECT_EQ(testing::fileBytes(player / "T.DAT"), other);
+    EXPECT_EQ(test_support::fileBytes(player / "T.DAT"), other);
     EXPECT_EQ(entriesIn(player), 1u);
     EXPECT_EQ(entriesIn(scratchRoot), 0u) << "the scratch directory is gone";
     EXPECT_EQ(saved.size(), 2820u);
@@ -95,7 +95,7 @@ TEST_F(Recordings, AWholeDayReplaysToTheSameTranscript) {
 // Without --seed the recording keeps the clock's: the cards and the calls come out the same.
 TEST_F(Recordings, AClockSeededGameReplaysTheSameCards) {
     const auto original = runWithInput(WEXHOLLOW_PROGRAM,
-                                       testing::newGameThen("7\n2\n\n4\n" + std::string(40, '\n')),
+                                       test_support::newGameThen("7\n2\n\n4\n" + std::string(40, '\n')),
                                        {"--record", "bingo.rec"});
     ASSERT_EQ(original.status, 0) << original.errors;
     ASSERT_NE(original.output.find("THE NEXT NUMBER IS.."), std::string::npos);
@@ -105,7 +105,7 @@ TEST_F(Recordings, AClockSeededGameReplaysTheSameCards) {
 }
 
 TEST_F(Recordings, AGameThatBeganByLoadingASaveReplaysWhereTheSaveIsGone) {
-    ASSERT_EQ(runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("7\n3\n3\n1\n\n10\n5\n8\nGRAN\ny\n"))
+    ASSERT_EQ(runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("7\n3\n3\n1\n\n10\n5\n8\nGRAN\ny\n"))
                   .status,
               0);
     const auto original = runWithInput(WEXHOLLOW_PROGRAM, "\n\nL\nGRAN\n\n1\n\n8\nGRAN\ny\n",
@@ -124,18 +124,18 @@ TEST_F(Recordings, AGameThatBeganByLoadingASaveReplaysWhereTheSaveIsGone) {
 // The disk is full when the game saves: the replay shows "Disk full" and plays on as the game
 // did, though its own directory has room.
 TEST_F(Recordings, ASaveThatMetAFullDiskFailsTheSameWayInItsReplay) {
-    if (!testing::privateMountsPossible()) {
+    if (!test_support::privateMountsPossible()) {
         GTEST_SKIP() << "a full disk needs a small mount of our own, which only root may make";
     }
     const fs::path disk = dir.path() / "disk";
-    testing::ScratchMount mount(disk, "size=32k");
+    test_support::ScratchMount mount(disk, "size=32k");
     {
         std::ofstream filler(disk / "FILLER", std::ios::binary);
         const std::string block(4096, 'f');
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
         }
     }
-    const auto original = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nT\n\n8\nT\n\n"),
+    const auto original = runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nT\n\n8\nT\n\n"),
                                        {"--dir", disk.string(), "--record", "full.rec"});
     ASSERT_EQ(original.status, 0) << original.errors;
     ASSERT_EQ(countOf(original.output, "\nDisk full\n"), 2u) << original.output;
@@ -187,13 +187,13 @@ TEST_F(Recordings, ALoadOfANameThatIsNoPlainFileEndsTheSameWayInItsReplay) {
 
 // A recording of version 1 says nothing of failed file actions: it replays as it always did.
 TEST_F(Recordings, ARecordingOfVersionOneReplaysAsBefore) {
-    const auto original = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nT\ny\n"),
+    const auto original = runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nT\ny\n"),
                                        {"--record", "r", "--seed", "9"});
     ASSERT_EQ(original.status, 0) << original.errors;
     std::string recording = textOf(dir.path() / "r");
     ASSERT_TRUE(recording.starts_with("wexhollow-recording 2\n"));
     recording.replace(0, recording.find('\n'), "wexhollow-recording 1");
-    testing::writeFileBytes(dir.path() / "old.rec", recording);
+    test_support::writeFileBytes(dir.path() / "old.rec", recording);
 
     const auto replayed = replayIn(player, dir.path() / "old.rec");
     EXPECT_EQ(replayed.status, 0) << replayed.errors;
@@ -203,7 +203,7 @@ TEST_F(Recordings, ARecordingOfVersionOneReplaysAsBefore) {
 
 // A recording that cannot be written stops; the game does not, and says so at its end.
 TEST_F(Recordings, ARecordingThatCannotBeWrittenStopsButTheGameGoesOn) {
-    const auto run = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nT\ny\n"),
+    const auto run = runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nT\ny\n"),
                                   {"--record", "/dev/full"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("Exit(y/n)?y"), std::string::npos);
@@ -220,7 +220,7 @@ TEST_F(Recordings, ARecordingThatCannotBeWrittenStopsButTheGameGoesOn) {
 // A recording that meets a full disk part way through a line ends with its last whole line,
 // names that line, and replays up to it.
 TEST_F(Recordings, ARecordingStoppedByAFullDiskEndsWithItsLastWholeLineAndReplays) {
-    std::string keys = testing::newGameThen("");
+    std::string keys = test_support::newGameThen("");
     for (int i = 0; i < 400; ++i) keys += "1\n\n";
     // A file-size limit of 1 KiB for the game alone; its output goes through a pipe.
     const auto run = runWithInput("/bin/bash", keys,
@@ -242,19 +242,19 @@ TEST_F(Recordings, ARecordingStoppedByAFullDiskEndsWithItsLastWholeLineAndReplay
 // A launch that is refused never begins a game, so it keeps an old recording of the same name.
 TEST_F(Recordings, ARefusedLaunchLeavesAnOldRecordingOfTheSameNameAlone) {
     const std::string old = "wexhollow-recording 1\nprogram 1.0.0\nseed 1\nscreen 80x25\n";
-    testing::writeFileBytes(dir.path() / "afile", "");
+    test_support::writeFileBytes(dir.path() / "afile", "");
     const std::vector<std::vector<std::string>> refusedLaunches = {
         {"--dir", "no/such/dir"},
         {"--dir", "afile"},
     };
     for (const auto& arguments : refusedLaunches) {
         SCOPED_TRACE(arguments[0] + " " + arguments[1]);
-        testing::writeFileBytes(dir.path() / "old.rec", old);
+        test_support::writeFileBytes(dir.path() / "old.rec", old);
         std::vector<std::string> withRecording = {"--record", "old.rec"};
         withRecording.insert(withRecording.end(), arguments.begin(), arguments.end());
         const auto run = runWithInput(WEXHOLLOW_PROGRAM, "\n", withRecording);
         EXPECT_EQ(run.status, 2) << run.errors;
-        EXPECT_EQ(testing::fileBytes(dir.path() / "old.rec"), old);
+        EXPECT_EQ(test_support::fileBytes(dir.path() / "old.rec"), old);
     }
 }
 
@@ -263,7 +263,7 @@ std::vector<std::pair<std::string, std::string>> filesIn(const fs::path& where) 
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& entry : fs::directory_iterator(where)) {
         const std::string bytes = entry.is_symlink() ? "-> " + fs::read_symlink(entry).string()
-                                                     : testing::fileBytes(entry.path());
+                                                     : test_support::fileBytes(entry.path());
         files.emplace_back(entry.path().filename().string(), bytes);
     }
     std::sort(files.begin(), files.end());
@@ -280,8 +280,8 @@ struct GameFileRecording {
 // be renamed over it while it went on into a file without a name.
 TEST_F(Recordings, ARecordingOntoAFileOfTheGameIsRefusedBeforeTheGame) {
     const std::string save(2820, '\x05');
-    testing::writeFileBytes(player / "SAV1.DAT", save);
-    testing::writeFileBytes(player / "PLUMTOAST.DAT", std::string(128, '\x07'));
+    test_support::writeFileBytes(player / "SAV1.DAT", save);
+    test_support::writeFileBytes(player / "PLUMTOAST.DAT", std::string(128, '\x07'));
     fs::create_symlink("SAV1.DAT", player / "sav1.link");
     fs::create_hard_link(player / "SAV1.DAT", player / "also.rec");
     const std::vector<GameFileRecording> cases = {
@@ -299,7 +299,7 @@ TEST_F(Recordings, ARecordingOntoAFileOfTheGameIsRefusedBeforeTheGame) {
         SCOPED_TRACE(c.what);
         fs::current_path(c.arguments.size() > 2 ? dir.path() : player);
         const auto run =
-            runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nFOO\ny\n"), c.arguments);
+            runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nFOO\ny\n"), c.arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.output, "");
         EXPECT_EQ(run.errors, "wexhollow: --record '" + c.arguments[1] +
@@ -310,10 +310,10 @@ TEST_F(Recordings, ARecordingOntoAFileOfTheGameIsRefusedBeforeTheGame) {
     // Beside the game's files, under a name of its own, a recording is made as ever.
     fs::current_path(player);
     const auto recorded =
-        runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nFOO\ny\n"), {"--record", "r"});
+        runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nFOO\ny\n"), {"--record", "r"});
     EXPECT_EQ(recorded.status, 0) << recorded.errors;
-    EXPECT_EQ(testing::fileBytes(player / "SAV1.DAT"), save);
-    EXPECT_EQ(testing::fileBytes(player / "FOO.DAT").size(), 2820u);
+    EXPECT_EQ(test_support::fileBytes(player / "SAV1.DAT"), save);
+    EXPECT_EQ(test_support::fileBytes(player / "FOO.DAT").size(), 2820u);
     const auto replayed = replayIn(dir.path(), player / "r");
     EXPECT_EQ(replayed.status, 0) << replayed.errors;
     EXPECT_EQ(replayed.output, recorded.output);
@@ -333,7 +333,7 @@ void waitUntilFileIsBegun(const fs::path& path) {
 TEST_F(Recordings, ASecondGameRecordingToTheSameFileIsRefused) {
     const fs::path keys = dir.path() / "keys";
     ASSERT_EQ(mkfifo(keys.c_str(), 0600), 0);
-    testing::ProgramRun first;
+    test_support::ProgramRun first;
     std::thread firstGame([&] {
         first = runWithInput("/bin/bash", "",
                              {"-c", "exec \"$0\" --record r --seed 5 < keys", WEXHOLLOW_PROGRAM});
@@ -343,13 +343,13 @@ TEST_F(Recordings, ASecondGameRecordingToTheSameFileIsRefused) {
     ASSERT_GE(writer, 0);
     waitUntilFileIsBegun(dir.path() / "r");
 
-    const auto second = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nT\ny\n"),
+    const auto second = runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nT\ny\n"),
                                      {"--record", "r", "--seed", "6"});
     EXPECT_EQ(second.status, 1);
     EXPECT_EQ(second.output, "");
     EXPECT_EQ(second.errors, "wexhollow: --record 'r': another game is recording to it\n");
 
-    const std::string input = testing::newGameThen("8\nT\ny\n");
+    const std::string input = test_support::newGameThen("8\nT\ny\n");
     EXPECT_EQ(write(writer, input.data(), input.size()), static_cast<ssize_t>(input.size()));
     close(writer);
     firstGame.join();
@@ -371,14 +371,14 @@ void waitUntilPipeIsRead(int writeEnd) {
 // A recording handed over through a pipe (`--replay <(zcat game.rec.gz)`) comes whenever its
 // writer gets to it: the replay waits for all of it instead of taking an empty pipe for a fault.
 TEST_F(Recordings, ARecordingFromAPipeIsReadToItsEndHoweverSlowlyItComes) {
-    const auto original = runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nT\ny\n"),
+    const auto original = runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nT\ny\n"),
                                        {"--record", "r", "--seed", "9"});
     ASSERT_EQ(original.status, 0) << original.errors;
     const std::string recording = textOf(dir.path() / "r");
     const fs::path pipe = dir.path() / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
-    testing::ProgramRun replayed;
+    test_support::ProgramRun replayed;
     std::thread replay([&] { replayed = replayIn(player, pipe); });
     // Waiting here makes this a writer before the replay opens the pipe, so the replay never
     // finds it without one; it returns once the replay has the pipe open.
@@ -417,8 +417,8 @@ TEST_F(Recordings, ALongRefusedRecordingCostsNoMoreMemoryThanAShortOne) {
     const std::string header = "wexhollow-recording 1\nprogram 1.0.0\nseed 1\nscreen 80x25\n";
     const fs::path shortOne = dir.path() / "short.rec";
     const fs::path longOne = dir.path() / "long.rec";
-    testing::writeFileBytes(shortOne, header + "\n");
-    testing::writeFileBytes(longOne, header + std::string(64 * 1024 * 1024 - header.size(), '\n'));
+    test_support::writeFileBytes(shortOne, header + "\n");
+    test_support::writeFileBytes(longOne, header + std::string(64 * 1024 * 1024 - header.size(), '\n'));
 
     const auto refused = replayIn(player, longOne);
     EXPECT_EQ(refused.status, 1);
@@ -439,7 +439,7 @@ struct Damage {
 };
 
 TEST_F(Recordings, ADamagedOrNewerRecordingIsRefusedByItsLineBeforeAnythingIsPlayed) {
-    ASSERT_EQ(runWithInput(WEXHOLLOW_PROGRAM, testing::newGameThen("8\nT\ny\n"), {"--record", "r"})
+    ASSERT_EQ(runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nT\ny\n"), {"--record", "r"})
                   .status,
               0);
     const std::string good = textOf(dir.path() / "r");
@@ -464,7 +464,7 @@ TEST_F(Recordings, ADamagedOrNewerRecordingIsRefusedByItsLineBeforeAnythingIsPla
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path damaged = dir.path() / "damaged";
-        testing::writeFileBytes(damaged, c.damage(good));
+        test_support::writeFileBytes(damaged, c.damage(good));
         const auto run = replayIn(player, damaged);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.output, "");

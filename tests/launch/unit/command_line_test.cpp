@@ -67,7 +67,7 @@ TEST(CommandLine, AcceptsEveryOptionInEitherForm) {
         {{"--replay", "game.rec", "--speed", "2.5", "--plain"}, Request::Play, fast},
     };
     for (const Accepted& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
         const CommandLine line = parse(c.arguments);
         EXPECT_EQ(line.request, c.request) << line.refusal;
         EXPECT_EQ(line.refusal, "");
@@ -134,7 +134,7 @@ TEST(CommandLine, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--help", "extra"}, "wexhollow: unexpected argument 'extra'" + hint},
     };
     for (const Refused& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
         const CommandLine line = parse(c.arguments);
         EXPECT_EQ(line.request, Request::Refused);
         EXPECT_EQ(line.refusal, c.refusal);

@@ -50,7 +50,7 @@ class EnvironmentValue {
 };
 
 TEST(GameDirectory, TheUserDirectoryIsMadePrivateAndEntered) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const auto dataHome = dir.path() / "new" / "share";
     EnvironmentValue xdg("XDG_DATA_HOME", dataHome.string());
     LaunchOptions options;
@@ -88,7 +88,7 @@ TEST(GameDirectory, TheUserDirectoryIsMadeWithOnlyTheDirectoriesItsPathUses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dataHome);
-        testing::TempDir dir;
+        test_support::TempDir dir;
         std::filesystem::create_directories(dir.path() / "real" / "deep");
         std::filesystem::create_directory_symlink("real/deep", dir.path() / "link");
         EnvironmentValue xdg("XDG_DATA_HOME", (dir.path() / c.dataHome).string());
@@ -103,7 +103,7 @@ TEST(GameDirectory, TheUserDirectoryIsMadeWithOnlyTheDirectoriesItsPathUses) {
 }
 
 TEST(GameDirectory, AMissingDirectoryIsRefusedByName) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     LaunchOptions options;
     options.directory = "nowhere";
     try {

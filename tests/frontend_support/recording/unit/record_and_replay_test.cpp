@@ -54,13 +54,13 @@ Session playSession(FrontEnd& frontEnd) {
     return session;
 }
 
-class RecordAndReplay : public ::testing::Test {
+class RecordAndReplay : public testing::Test {
   protected:
-    testing::TempDir dir;
+    test_support::TempDir dir;
     std::string lines;
 
     Session record() {
-        testing::writeFileBytes(dir.path() / "PLUMTOAST.DAT", std::string("\x03\x00OLD", 5));
+        test_support::writeFileBytes(dir.path() / "PLUMTOAST.DAT", std::string("\x03\x00OLD", 5));
         HeadlessFrontEnd keys;
         keys.press("A", 1.0);
         keys.press("NN\n", 3.0);  // after the 2 s pause ran out: 1.02 s into the line input
@@ -79,11 +79,11 @@ TEST_F(RecordAndReplay, TheReplayGivesTheSameAnswersClockAndScreen) {
     EXPECT_EQ(original.unlockText, "OLD");
 
     // The files are the recording's: the one on disk now is not what the game read.
-    testing::writeFileBytes(dir.path() / "PLUMTOAST.DAT", std::string("\x03\x00NEW", 5));
+    test_support::writeFileBytes(dir.path() / "PLUMTOAST.DAT", std::string("\x03\x00NEW", 5));
     const Recording recording = parseRecording(lines);
     ASSERT_EQ(recording.files.size(), 1u);
     EXPECT_EQ(recording.files[0].bytes, std::string("\x03\x00OLD", 5));
-    testing::writeFileBytes(dir.path() / "PLUMTOAST.DAT", recording.files[0].bytes);
+    test_support::writeFileBytes(dir.path() / "PLUMTOAST.DAT", recording.files[0].bytes);
 
     HeadlessFrontEnd screen;  // no keys at all: a wait for one would fail the test
     ReplayFrontEnd replay(screen, recording, std::nullopt);
@@ -208,7 +208,7 @@ TEST_F(RecordAndReplay, ARecordedFailureIsTheReplaysAnswerAndTouchesNoFile) {
     EXPECT_EQ(saveRefusal(console, "T.DAT"), "Disk full");
     EXPECT_THROW(console.openSlotFile("U.DAT"), ProgramEnd) << "the fatal report";
     EXPECT_NE(console.screen().text().find("Path/File access error in module"), std::string::npos);
-    EXPECT_EQ(testing::namesHere(), std::vector<std::string>{});
+    EXPECT_EQ(test_support::namesHere(), std::vector<std::string>{});
 }
 
 struct Mismatch {

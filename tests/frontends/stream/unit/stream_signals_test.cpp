@@ -15,12 +15,12 @@ namespace wex {
 namespace {
 
 TEST(StreamSignals, ASignalDuringASaveWaitsForItsEndAndEndsTheNextWait) {
-    testing::expectSignalsToWaitForTheSave([](int signal, std::string& report) {
+    test_support::expectSignalsToWaitForTheSave([](int signal, std::string& report) {
         int input[2];
         if (pipe(input) != 0) report += "no pipe; ";  // kept open: only a signal ends the wait
         StreamFrontEnd frontEnd(input[0], fileno(std::tmpfile()));
         Console console(frontEnd);
-        testing::saveWhileSignalled(signal, report);
+        test_support::saveWhileSignalled(signal, report);
         console.readText("NAME");
     });
 }

@@ -17,8 +17,8 @@ std::string repeated(const std::string& text, int times) {
 // The console demo read from a file of keys: the two pauses each take the next key and leave
 // it queued, so "xy" begin the name typed after them.
 TEST(StreamTranscript, TheDemoPlaysFromItsInputExactlyAsPrinted) {
-    testing::TempDir dir;
-    const auto run = testing::runWithInput(CONSOLE_DEMO_PROGRAM, "xyANN\nBOB\n3\n99\nignored\n");
+    test_support::TempDir dir;
+    const auto run = test_support::runWithInput(CONSOLE_DEMO_PROGRAM, "xyANN\nBOB\n3\n99\nignored\n");
 
     const std::string expected =
         "\f\f" + std::string(7, '\n') + std::string(16, ' ') +
@@ -47,8 +47,8 @@ TEST(StreamTranscript, TheDemoPlaysFromItsInputExactlyAsPrinted) {
 }
 
 TEST(StreamTranscript, TheEndOfInputEndsTheDemoWithStatusZero) {
-    testing::TempDir dir;
-    const auto run = testing::runWithInput(CONSOLE_DEMO_PROGRAM, "xyANN\n5\n");
+    test_support::TempDir dir;
+    const auto run = test_support::runWithInput(CONSOLE_DEMO_PROGRAM, "xyANN\n5\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(
         run.output.ends_with("HELLO xyANN\nWHAT DO YOU WANT TO DO? 5\nWHAT DO YOU WANT TO DO? "))
@@ -57,8 +57,8 @@ TEST(StreamTranscript, TheEndOfInputEndsTheDemoWithStatusZero) {
 
 // Escapes end the two pauses: they erase nothing at the start of the name.
 TEST(StreamTranscript, TheFatalReportDoesNotWaitForAKey) {
-    testing::TempDir dir;
-    const auto run = testing::runWithInput(CONSOLE_DEMO_PROGRAM,
+    test_support::TempDir dir;
+    const auto run = test_support::runWithInput(CONSOLE_DEMO_PROGRAM,
                                            "\x1b\x1b"
                                            "FATAL\nmore\n");
     EXPECT_EQ(run.status, 1);

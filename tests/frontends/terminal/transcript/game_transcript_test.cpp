@@ -69,7 +69,7 @@ std::vector<std::string_view> bannerCharacters(std::string_view line, std::strin
 }
 
 void expectBannerLine(const std::string& line, const BannerLine& shape, int number) {
-    SCOPED_TRACE(::testing::Message() << "banner line " << number << ": \"" << line << "\"");
+    SCOPED_TRACE(testing::Message() << "banner line " << number << ": \"" << line << "\"");
     const std::string move = blanks(kBannerColumn - 1);
     ASSERT_TRUE(line.starts_with(move));
     std::string error;
@@ -88,8 +88,8 @@ void expectBannerLine(const std::string& line, const BannerLine& shape, int numb
 // Enters and leave them queued for the title's number and "Press Enter"; a new game for ANN,
 // whose queued Enter answers the first menu with 0; then a save as T and the exit.
 TEST(StreamTranscript, AShortGameIsExactlyWhatTheGamePrints) {
-    testing::TempDir dir;
-    const auto run = testing::runWithInput(WEXHOLLOW_PROGRAM, "\n\nN\nANN\n\n8\nT\ny\n");
+    test_support::TempDir dir;
+    const auto run = test_support::runWithInput(WEXHOLLOW_PROGRAM, "\n\nN\nANN\n\n8\nT\ny\n");
     EXPECT_EQ(run.status, 0);
 
     std::vector<std::string> expected = {"\f\f\f", "", "", "", "", "", ""};
@@ -163,8 +163,8 @@ TEST(StreamTranscript, TheNamePromptShowsTheNameAsAccepted) {
         {"keypad digits in application mode", "\x1BOq\x1BOr", "12"},
     };
     for (const auto& c : cases) {
-        testing::TempDir dir;
-        const auto run = testing::runWithInput(WEXHOLLOW_PROGRAM, "\n\nN\n" + c.typed + "\n");
+        test_support::TempDir dir;
+        const auto run = test_support::runWithInput(WEXHOLLOW_PROGRAM, "\n\nN\n" + c.typed + "\n");
         EXPECT_EQ(run.status, 0) << c.what;
         EXPECT_NE(
             run.output.find("\nAlright, whats your name?" + c.name + "\n" + c.name + " ? Kinda"),

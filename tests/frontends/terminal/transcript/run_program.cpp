@@ -7,7 +7,7 @@
 #include <array>
 #include <csignal>
 
-namespace wex::testing {
+namespace wex::test_support {
 
 namespace {
 
@@ -113,4 +113,4 @@ ProgramRun runWithInput(const std::string& program, const std::string& input,
     return run;
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace wex::testing {
+namespace wex::test_support {
 
 struct ProgramRun {
     std::string output;  // everything written to standard output
@@ -16,4 +16,4 @@ struct ProgramRun {
 ProgramRun runWithInput(const std::string& program, const std::string& input,
                         const std::vector<std::string>& arguments = {});
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     try {
         const std::string& path = arguments[0];
         const bool dump = path.size() > 4 && path.substr(path.size() - 4) == ".xwd";
-        const RgbaImage picture = dump ? testing::readXwd(path) : readPng(path);
+        const RgbaImage picture = dump ? test_support::readXwd(path) : readPng(path);
         const ScreenMode mode = arguments.size() == 2
                                     ? static_cast<ScreenMode>(std::stoi(arguments[1]))
                                     : modeOfShot(picture);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace wex::testing {
+namespace wex::test_support {
 
 namespace {
 
@@ -82,4 +82,4 @@ RgbaImage readXwd(const std::filesystem::path& path) {
     return image;
 }
 
-}  // namespace wex::testing
+}  // namespace wex::test_support

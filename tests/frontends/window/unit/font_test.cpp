@@ -18,10 +18,10 @@
 namespace wex {
 namespace {
 
-using testing::Bytes;
-using testing::psf1Font;
-using testing::psf2Font;
-using testing::testPixel;
+using test_support::Bytes;
+using test_support::psf1Font;
+using test_support::psf2Font;
+using test_support::testPixel;
 
 void expectGlyphIsTestGlyph(const PsfFont& font, int glyph) {
     for (int y = 0; y < font.height(); ++y) {
@@ -76,7 +76,7 @@ TEST(PsfFontTest, DamagedFontsAreRefusedWithTheirName) {
         {"unknown magic", {0x00, 0x01, 0x02, 0x03, 0x04}},
         {"psf1 header cut", {0x36, 0x04, 0x02}},
         {"psf1 glyphs cut", cutGlyphs},
-        {"psf1 without table", psf1Font(16, {{U'A'}}, testing::testRow, false)},
+        {"psf1 without table", psf1Font(16, {{U'A'}}, test_support::testRow, false)},
         {"psf1 of zero height", psf1Font(0, {})},
         {"psf2 header cut", cutPsf2Header},
         {"psf2 claiming more glyphs than it has", hugePsf2},
@@ -94,7 +94,7 @@ TEST(PsfFontTest, DamagedFontsAreRefusedWithTheirName) {
 }
 
 TEST(PsfFontTest, ReadsCompressedAndPlainFiles) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const Bytes bytes = psf1Font(8, {{U'x'}, {U'y'}});
     std::ofstream(dir.path() / "plain.psf", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
@@ -106,7 +106,7 @@ TEST(PsfFontTest, ReadsCompressedAndPlainFiles) {
 }
 
 // The real fonts, as the window loads them.
-class ConsoleFontTest : public ::testing::Test {
+class ConsoleFontTest : public testing::Test {
   protected:
     static const ScreenFonts& fonts() {
         static const ScreenFonts loaded = loadScreenFonts();
@@ -146,7 +146,7 @@ TEST_F(ConsoleFontTest, BytesTheFontHasShowItsGlyphForTheirCharacter) {
         for (const std::uint8_t byte :
              {std::uint8_t{'A'}, std::uint8_t{'g'}, std::uint8_t{'~'}, std::uint8_t{0x82},
               std::uint8_t{0x9C}, std::uint8_t{0xE1}}) {
-            SCOPED_TRACE(::testing::Message()
+            SCOPED_TRACE(testing::Message()
                          << "height " << font->cellHeight() << " byte " << int{byte});
             ASSERT_EQ(font->source(byte), GlyphSource::Font);
             const int index = source.glyphFor(cp437ToUnicode(byte));
@@ -166,7 +166,7 @@ TEST_F(ConsoleFontTest, AFontOfTheWrongCellSizeIsRefused) {
 }
 
 TEST(ScreenFontsTest, AMissingFontNamesTheFileAndThePackage) {
-    testing::TempDir empty;
+    test_support::TempDir empty;
     try {
         loadScreenFonts(empty.path());
         FAIL() << "fonts loaded from an empty directory";
@@ -197,7 +197,7 @@ TEST(BlockGlyphTest, BlocksAndShadesCoverTheirPartOfTheCell) {
     };
     for (const int height : {8, 16}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(::testing::Message() << c.name << " at height " << height);
+            SCOPED_TRACE(testing::Message() << c.name << " at height " << height);
             const auto glyph = drawnBlock(c.byte, height);
             ASSERT_TRUE(glyph.has_value());
             int covered = 0;

@@ -90,21 +90,21 @@ void expectSamePixels(const RgbaImage& a, const RgbaImage& b) {
 }
 
 TEST(PngFileTest, AWrittenShotReadsBackPixelForPixel) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     const RgbaImage image = sampleImage();
     writeNewPng(image, dir.path() / "shot.png");
     expectSamePixels(readPng(dir.path() / "shot.png"), image);
 }
 
 TEST(PngFileTest, AnExistingFileIsNeverOverwritten) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     writeFile(dir.path() / "taken.png", "not mine");
     EXPECT_THROW(writeNewPng(sampleImage(), dir.path() / "taken.png"), PngError);
     EXPECT_EQ(contents(dir.path() / "taken.png"), "not mine");
 }
 
 TEST(PngFileTest, ShotsTakeTheNextFreeNameAndLeaveSavesAndOlderShotsAlone) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     writeFile(dir.path() / "ROSE.DAT", "a save");
     writeFile(dir.path() / "wexhollow-001.png", "an older shot");
     writeFile(dir.path() / "wexhollow-003.png", "another");
@@ -118,7 +118,7 @@ TEST(PngFileTest, ShotsTakeTheNextFreeNameAndLeaveSavesAndOlderShotsAlone) {
 }
 
 TEST(PngFileTest, AShotAppearsUnderItsNameOnlyWhenWhollyWritten) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     DirectoryWatch watch(dir.path());
     saveScreenshot(sampleImage(), dir.path());
     const std::vector<std::uint32_t> events = watch.eventsOn("wexhollow-001.png");
@@ -145,13 +145,13 @@ TEST(PngFileTest, AShotAppearsUnderItsNameOnlyWhenWhollyWritten) {
 }
 
 TEST(PngFileTest, AShotThatCannotBeWrittenLeavesNoFileBehind) {
-    testing::TempDir dir;
-    EXPECT_EXIT(saveUnderATinyFileSizeLimit(dir.path()), ::testing::ExitedWithCode(0), "");
+    test_support::TempDir dir;
+    EXPECT_EXIT(saveUnderATinyFileSizeLimit(dir.path()), testing::ExitedWithCode(0), "");
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{});
 }
 
 TEST(PngFileTest, FailuresAreReportedNotCrashed) {
-    testing::TempDir dir;
+    test_support::TempDir dir;
     EXPECT_THROW(saveScreenshot(sampleImage(), dir.path() / "no such directory"), PngError);
     writeFile(dir.path() / "bad.png", "this is no picture");
     EXPECT_THROW(readPng(dir.path() / "bad.png"), PngError);

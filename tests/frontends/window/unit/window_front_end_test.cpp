@@ -103,7 +103,7 @@ void expectShotShows(const std::filesystem::path& shotFile, const Screen& screen
     }
 }
 
-class WindowFrontEndTest : public ::testing::Test {
+class WindowFrontEndTest : public testing::Test {
   protected:
     WindowFrontEndTest() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -113,7 +113,7 @@ class WindowFrontEndTest : public ::testing::Test {
         }
     }
 
-    testing::TempDir dir;
+    test_support::TempDir dir;
     std::optional<HandClockFrontEnd> frontEnd;
 };
 

@@ -14,10 +14,10 @@ namespace wex {
 namespace {
 
 TEST(WindowSignals, ASignalDuringASaveWaitsForItsEndAndEndsTheNextWait) {
-    testing::expectSignalsToWaitForTheSave([](int signal, std::string& report) {
+    test_support::expectSignalsToWaitForTheSave([](int signal, std::string& report) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         WindowFrontEnd frontEnd(loadScreenFonts());
-        testing::saveWhileSignalled(signal, report);
+        test_support::saveWhileSignalled(signal, report);
         while (frontEnd.waitKey(std::nullopt)) {
         }
     });
