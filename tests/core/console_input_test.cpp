@@ -18,9 +18,9 @@ bool isAddress(std::string_view text) {
            std::all_of(text.begin() + 5, text.end(), isHexDigit);
 }
 
-class ConsoleInputTest : public testing::Test {
+class ConsoleInput : public testing::Test {
   protected:
-    ConsoleInputTest() { h.console.setScreenMode(12); }
+    ConsoleInput() { h.console.setScreenMode(12); }
     ConsoleHarness h;
     Console& console = h.console;
     HeadlessFrontEnd& keys = h.keys;
@@ -30,7 +30,7 @@ class ConsoleInputTest : public testing::Test {
     }
 };
 
-TEST_F(ConsoleInputTest, AQuestionPromptAddsAQuestionMarkAndABlank) {
+TEST_F(ConsoleInput, AQuestionPromptAddsAQuestionMarkAndABlank) {
     keys.type("yes\nno\n");
     EXPECT_EQ(console.readText("GO TO BED", PromptKind::Question), "yes");
     EXPECT_EQ(console.readText("Exit(y/n)?"), "no");
@@ -40,13 +40,13 @@ TEST_F(ConsoleInputTest, AQuestionPromptAddsAQuestionMarkAndABlank) {
     EXPECT_EQ(h.console.screen().cursorColumn(), 1);
 }
 
-TEST_F(ConsoleInputTest, AnEmptyQuestionPromptShowsJustTheQuestionMark) {
+TEST_F(ConsoleInput, AnEmptyQuestionPromptShowsJustTheQuestionMark) {
     keys.type("\n");
     EXPECT_EQ(console.readNumber("", PromptKind::Question), 0.0f);
     EXPECT_EQ(h.row(1).substr(0, 3), "?  ");
 }
 
-TEST_F(ConsoleInputTest, AnInvalidNumberIsAskedAgain) {
+TEST_F(ConsoleInput, AnInvalidNumberIsAskedAgain) {
     keys.type("three\n3,4\n 3\n");
     EXPECT_EQ(console.readNumber("WHAT DO YOU WANT TO DO", PromptKind::Question), 3.0f);
     EXPECT_EQ(row(1), "WHAT DO YOU WANT TO DO? three");
@@ -57,7 +57,7 @@ TEST_F(ConsoleInputTest, AnInvalidNumberIsAskedAgain) {
     EXPECT_EQ(row(7), "WHAT DO YOU WANT TO DO?  3");
 }
 
-TEST_F(ConsoleInputTest, ANumberOutsideTheFloatRangeIsAnOverflow) {
+TEST_F(ConsoleInput, ANumberOutsideTheFloatRangeIsAnOverflow) {
     keys.type("1e39\n2.7\n");
     EXPECT_EQ(console.readNumber(""), 2.7f);
     EXPECT_EQ(row(1), "1e39");
@@ -67,13 +67,13 @@ TEST_F(ConsoleInputTest, ANumberOutsideTheFloatRangeIsAnOverflow) {
     EXPECT_EQ(row(5), "2.7");
 }
 
-TEST_F(ConsoleInputTest, ATextWithACommaIsAskedAgain) {
+TEST_F(ConsoleInput, ATextWithACommaIsAskedAgain) {
     keys.type("yes, please\n\"yes, please\"\n");
     EXPECT_EQ(console.readText("ANSWER", PromptKind::Question), "yes, please");
     EXPECT_EQ(row(3), "Redo from start");
 }
 
-TEST_F(ConsoleInputTest, BackspaceAndEscapeEditTheLineOnTheScreen) {
+TEST_F(ConsoleInput, BackspaceAndEscapeEditTheLineOnTheScreen) {
     keys.type("ab\bc\n");
     EXPECT_EQ(console.readText("> "), "ac");
     EXPECT_EQ(row(1), "> ac");
@@ -88,7 +88,7 @@ TEST_F(ConsoleInputTest, BackspaceAndEscapeEditTheLineOnTheScreen) {
     EXPECT_EQ(row(3), "> z");
 }
 
-TEST_F(ConsoleInputTest, EditingFollowsTheLineAcrossARowEnd) {
+TEST_F(ConsoleInput, EditingFollowsTheLineAcrossARowEnd) {
     keys.type(std::string(81, 'a') + "\b\b");
     keys.type("\n");
     EXPECT_EQ(console.readText(""), std::string(79, 'a'));
@@ -98,7 +98,7 @@ TEST_F(ConsoleInputTest, EditingFollowsTheLineAcrossARowEnd) {
     EXPECT_EQ(h.console.screen().cursorRow(), 2);
 }
 
-TEST_F(ConsoleInputTest, EscapeErasesAWrappedLineThatScrolled) {
+TEST_F(ConsoleInput, EscapeErasesAWrappedLineThatScrolled) {
     for (int i = 0; i < 29; ++i) console.printTextLine("filler");
     keys.type(std::string(100, 'b') + "\x1bok\n");
     EXPECT_EQ(console.readText(""), "ok");
@@ -106,25 +106,25 @@ TEST_F(ConsoleInputTest, EscapeErasesAWrappedLineThatScrolled) {
     EXPECT_EQ(row(30), "");
 }
 
-TEST_F(ConsoleInputTest, ALineHoldsAtMost255Characters) {
+TEST_F(ConsoleInput, ALineHoldsAtMost255Characters) {
     keys.type(std::string(300, 'x') + "\n");
     EXPECT_EQ(console.readText("").size(), 255u);
 }
 
-TEST_F(ConsoleInputTest, ControlBytesAreNotTyped) {
+TEST_F(ConsoleInput, ControlBytesAreNotTyped) {
     keys.typeKey(KeyPress::character(7));
     keys.typeKey(KeyPress::other());
     keys.type("1\n");
     EXPECT_EQ(console.readNumber(""), 1.0f);
 }
 
-TEST_F(ConsoleInputTest, KeysTypedEarlierAreUsedFirstAndInOrder) {
+TEST_F(ConsoleInput, KeysTypedEarlierAreUsedFirstAndInOrder) {
     keys.type("12");
     keys.press("3\n");
     EXPECT_EQ(console.readNumber(""), 123.0f);
 }
 
-TEST_F(ConsoleInputTest, CtrlCPrintsBreakAndEndsTheProgram) {
+TEST_F(ConsoleInput, CtrlCPrintsBreakAndEndsTheProgram) {
     keys.type("ab\x03");
     keys.press("q");
     const auto end = h.run([&] { console.readText("NAME", PromptKind::Question); });
@@ -135,7 +135,7 @@ TEST_F(ConsoleInputTest, CtrlCPrintsBreakAndEndsTheProgram) {
     EXPECT_EQ(keys.scriptedKeysLeft(), 0u);
 }
 
-TEST_F(ConsoleInputTest, CtrlCWhenRedirectedEndsWithoutWaiting) {
+TEST_F(ConsoleInput, CtrlCWhenRedirectedEndsWithoutWaiting) {
     keys.setRedirected(true);
     keys.type("\x03");
     const auto end = h.run([&] { console.readText(""); });
@@ -145,7 +145,7 @@ TEST_F(ConsoleInputTest, CtrlCWhenRedirectedEndsWithoutWaiting) {
     EXPECT_EQ(row(2), "");
 }
 
-TEST_F(ConsoleInputTest, TheFatalReportNamesTheModuleAndWaitsForANewKey) {
+TEST_F(ConsoleInput, TheFatalReportNamesTheModuleAndWaitsForANewKey) {
     console.printText("some text");
     keys.type("typed ahead");
     keys.press("k");
@@ -161,7 +161,7 @@ TEST_F(ConsoleInputTest, TheFatalReportNamesTheModuleAndWaitsForANewKey) {
     EXPECT_TRUE(console.keyQueue().empty());
 }
 
-TEST_F(ConsoleInputTest, TheFatalReportSkipsItsKeyWaitWhenRedirected) {
+TEST_F(ConsoleInput, TheFatalReportSkipsItsKeyWaitWhenRedirected) {
     keys.setRedirected(true);
     const auto end = h.run([&] { console.fatalStop("Bad file name"); });
     ASSERT_TRUE(end.ended());
@@ -171,7 +171,7 @@ TEST_F(ConsoleInputTest, TheFatalReportSkipsItsKeyWaitWhenRedirected) {
     EXPECT_EQ(row(4), "");
 }
 
-TEST_F(ConsoleInputTest, EndProgramEndsQuietlyWithStatusZero) {
+TEST_F(ConsoleInput, EndProgramEndsQuietlyWithStatusZero) {
     const auto end = h.run([&] { console.endProgram(); });
     ASSERT_TRUE(end.ended());
     EXPECT_EQ(end.status, kStatusNormal);

@@ -11,7 +11,7 @@ namespace {
 
 using test_support::ConsoleHarness;
 
-class ConsolePauseTest : public testing::Test {
+class ConsolePause : public testing::Test {
   protected:
     ConsoleHarness h;
     Console& console = h.console;
@@ -21,7 +21,7 @@ class ConsolePauseTest : public testing::Test {
 
 constexpr double kTick = 1.0 / 18.2;
 
-TEST_F(ConsolePauseTest, ATimedPauseCountsTicksOfTheSlowClock) {
+TEST_F(ConsolePause, ATimedPauseCountsTicksOfTheSlowClock) {
     struct {
         int seconds;
         int ticks;  // 18 a second plus n / 5, rounded
@@ -33,7 +33,7 @@ TEST_F(ConsolePauseTest, ATimedPauseCountsTicksOfTheSlowClock) {
     }
 }
 
-TEST_F(ConsolePauseTest, AnEnterDuringAPauseEndsItAndAnswersTheNextInput) {
+TEST_F(ConsolePause, AnEnterDuringAPauseEndsItAndAnswersTheNextInput) {
     keys.press("\n", 1.5);
     console.pauseFor(4);
     EXPECT_NEAR(seconds(), 1.5, 1e-9);
@@ -41,7 +41,7 @@ TEST_F(ConsolePauseTest, AnEnterDuringAPauseEndsItAndAnswersTheNextInput) {
     EXPECT_EQ(console.readNumber("WHAT DO YOU WANT TO DO", PromptKind::Question), 0.0f);
 }
 
-TEST_F(ConsolePauseTest, AKeyAlreadyWaitingDoesNotEndAPause) {
+TEST_F(ConsolePause, AKeyAlreadyWaitingDoesNotEndAPause) {
     keys.type("a");
     keys.press("b", 2.0);
     console.pauseFor(0);
@@ -53,7 +53,7 @@ TEST_F(ConsolePauseTest, AKeyAlreadyWaitingDoesNotEndAPause) {
     EXPECT_EQ(console.readText(""), "ab");
 }
 
-TEST_F(ConsolePauseTest, PauseZeroAndVeryLongPausesWaitForAKeyOnly) {
+TEST_F(ConsolePause, PauseZeroAndVeryLongPausesWaitForAKeyOnly) {
     for (int n : {0, 131072, 200000}) {
         keys.type("x");  // already waiting: not enough
         const auto end = h.run([&] { console.pauseFor(n); });
@@ -64,14 +64,14 @@ TEST_F(ConsolePauseTest, PauseZeroAndVeryLongPausesWaitForAKeyOnly) {
     EXPECT_EQ(end.kind, test_support::RunEnd::Kind::Returned);
 }
 
-TEST_F(ConsolePauseTest, AModifierKeyEndsAPauseAndQueuesNothing) {
+TEST_F(ConsolePause, AModifierKeyEndsAPauseAndQueuesNothing) {
     keys.pressKey(KeyPress::other(), 0.5);
     console.pauseFor(3);
     EXPECT_NEAR(seconds(), 0.5, 1e-9);
     EXPECT_TRUE(console.keyQueue().empty());
 }
 
-TEST_F(ConsolePauseTest, AKeyPressedAfterThePauseEndedWaitsForTheNextWait) {
+TEST_F(ConsolePause, AKeyPressedAfterThePauseEndedWaitsForTheNextWait) {
     keys.press("z", 5.0);
     console.pauseFor(4);
     EXPECT_NEAR(seconds(), 73 * kTick, 1e-6);
@@ -81,7 +81,7 @@ TEST_F(ConsolePauseTest, AKeyPressedAfterThePauseEndedWaitsForTheNextWait) {
     EXPECT_NEAR(seconds(), 5.0, 1e-6);
 }
 
-TEST_F(ConsolePauseTest, ThePauseShowsTheScreenBeforeItWaits) {
+TEST_F(ConsolePause, ThePauseShowsTheScreenBeforeItWaits) {
     std::string shown;
     keys.onShow([&](const Screen& screen) { shown = screen.rowText(1).substr(0, 5); });
     console.printText("HELLO");
@@ -89,7 +89,7 @@ TEST_F(ConsolePauseTest, ThePauseShowsTheScreenBeforeItWaits) {
     EXPECT_EQ(shown, "HELLO");
 }
 
-TEST(RandomTest, TheSameSeedGivesTheSameSequenceInRange) {
+TEST(Random, TheSameSeedGivesTheSameSequenceInRange) {
     RandomGenerator a, b;
     a.seed(777);
     b.seed(777);
@@ -106,7 +106,7 @@ TEST(RandomTest, TheSameSeedGivesTheSameSequenceInRange) {
     EXPECT_GT(seen.size(), 9990u);
 }
 
-TEST(RandomTest, EveryStateComesRoundOncePerPeriod) {
+TEST(Random, EveryStateComesRoundOncePerPeriod) {
     RandomGenerator generator;
     generator.seed(1);
     std::uint32_t steps = 0;
@@ -117,7 +117,7 @@ TEST(RandomTest, EveryStateComesRoundOncePerPeriod) {
     EXPECT_EQ(steps, RandomGenerator::kModulus);
 }
 
-TEST(RandomTest, TheClockSeedsDifferentRunsDifferently) {
+TEST(Random, TheClockSeedsDifferentRunsDifferently) {
     auto firstDraws = [](WallClock clock) {
         HeadlessFrontEnd keys;
         keys.setWallClock(clock);
@@ -132,7 +132,7 @@ TEST(RandomTest, TheClockSeedsDifferentRunsDifferently) {
     EXPECT_NE(firstDraws({9, 30, 15, 42}), firstDraws({21, 30, 15, 42}));
 }
 
-TEST(RandomTest, AGivenSeedReplacesTheClock) {
+TEST(Random, AGivenSeedReplacesTheClock) {
     auto firstDraws = [](WallClock clock, std::optional<std::uint32_t> seed) {
         HeadlessFrontEnd keys;
         keys.setWallClock(clock);
@@ -149,7 +149,7 @@ TEST(RandomTest, AGivenSeedReplacesTheClock) {
     EXPECT_EQ(firstDraws({9, 30, 15, 42}, 4242).front(), fromSeed.nextFraction());
 }
 
-TEST(ClockTest, ClockSecondsCountsFromMidnightWithHundredths) {
+TEST(Clock, ClockSecondsCountsFromMidnightWithHundredths) {
     HeadlessFrontEnd keys;
     keys.setWallClock({1, 2, 3, 45});
     Console console(keys);

@@ -7,7 +7,7 @@ namespace {
 
 using test_support::ConsoleHarness;
 
-class ConsolePrintTest : public testing::Test {
+class ConsolePrint : public testing::Test {
   protected:
     ConsoleHarness h;
     Console& console = h.console;
@@ -15,7 +15,7 @@ class ConsolePrintTest : public testing::Test {
     void at(int column) { console.moveToColumn(column); }
 };
 
-TEST_F(ConsolePrintTest, ATextThatDoesNotFitStartsOnTheNextLine) {
+TEST_F(ConsolePrint, ATextThatDoesNotFitStartsOnTheNextLine) {
     console.setScreenMode(1);
     at(30);
     console.printText("FOURTEEN CHARS");
@@ -24,7 +24,7 @@ TEST_F(ConsolePrintTest, ATextThatDoesNotFitStartsOnTheNextLine) {
     EXPECT_EQ(screen().cursorColumn(), 15);
 }
 
-TEST_F(ConsolePrintTest, AnExactlyFullLineFollowedByALineEndAddsNoEmptyLine) {
+TEST_F(ConsolePrint, AnExactlyFullLineFollowedByALineEndAddsNoEmptyLine) {
     console.setScreenMode(1);
     at(27);
     console.printTextLine("FOURTEEN CHARS");
@@ -38,7 +38,7 @@ TEST_F(ConsolePrintTest, AnExactlyFullLineFollowedByALineEndAddsNoEmptyLine) {
     EXPECT_EQ(screen().rowText(2).substr(0, 1), "y");
 }
 
-TEST_F(ConsolePrintTest, ANumberCarriesItsBlanksIntoTheLineFit) {
+TEST_F(ConsolePrint, ANumberCarriesItsBlanksIntoTheLineFit) {
     console.setScreenMode(12);
     at(78);
     console.printNumber(7);
@@ -53,7 +53,7 @@ TEST_F(ConsolePrintTest, ANumberCarriesItsBlanksIntoTheLineFit) {
     EXPECT_EQ(screen().rowText(2).substr(0, 3), " 7 ");
 }
 
-TEST_F(ConsolePrintTest, NumberLinesAndLabels) {
+TEST_F(ConsolePrint, NumberLinesAndLabels) {
     console.setScreenMode(12);
     console.printNumberLine(0);
     console.printText("MONEY:");
@@ -66,7 +66,7 @@ TEST_F(ConsolePrintTest, NumberLinesAndLabels) {
     EXPECT_EQ(screen().cursorColumn(), 5);
 }
 
-TEST_F(ConsolePrintTest, ALongTextWrapsCharacterByCharacter) {
+TEST_F(ConsolePrint, ALongTextWrapsCharacterByCharacter) {
     console.setScreenMode(12);
     console.printText(std::string(100, 'a'));
     EXPECT_EQ(screen().rowText(1), std::string(80, 'a'));
@@ -74,7 +74,7 @@ TEST_F(ConsolePrintTest, ALongTextWrapsCharacterByCharacter) {
     EXPECT_EQ(screen().cursorColumn(), 21);
 }
 
-TEST_F(ConsolePrintTest, BelowTheLastRowTheScreenScrolls) {
+TEST_F(ConsolePrint, BelowTheLastRowTheScreenScrolls) {
     console.setScreenMode(12);
     for (int line = 1; line <= 31; ++line) console.printTextLine("LINE " + std::to_string(line));
     EXPECT_EQ(screen().rowText(1).substr(0, 7), "LINE 3 ");
@@ -89,7 +89,7 @@ struct MoveCase {
     int columnAfter;
 };
 
-TEST_F(ConsolePrintTest, MoveToColumnPrintsBlanksOrStartsANewLine) {
+TEST_F(ConsolePrint, MoveToColumnPrintsBlanksOrStartsANewLine) {
     const MoveCase cases[] = {
         {1, 12, 1, 12},   // 11 blanks
         {12, 12, 1, 12},  // none
@@ -113,7 +113,7 @@ TEST_F(ConsolePrintTest, MoveToColumnPrintsBlanksOrStartsANewLine) {
     EXPECT_EQ(screen().rowText(1).substr(0, 10), "     fghij");
 }
 
-TEST_F(ConsolePrintTest, PrintedTextTakesTheTextColour) {
+TEST_F(ConsolePrint, PrintedTextTakesTheTextColour) {
     console.setScreenMode(12);
     console.setTextColour(4);
     console.printText("R");
@@ -123,7 +123,7 @@ TEST_F(ConsolePrintTest, PrintedTextTakesTheTextColour) {
     EXPECT_EQ(screen().cell(1, 2), (Cell{'W', 15}));
 }
 
-TEST_F(ConsolePrintTest, TheOutputLogKeepsPrintingOrderForATextStream) {
+TEST_F(ConsolePrint, TheOutputLogKeepsPrintingOrderForATextStream) {
     console.printText("AB");
     console.printTextLine("C");
     console.clearScreen();

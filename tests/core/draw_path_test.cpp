@@ -47,12 +47,12 @@ Screen screenIn(ScreenMode mode) {
     return screen;
 }
 
-class DrawPathTest : public testing::Test {
+class DrawPath : public testing::Test {
   protected:
     Screen screen = screenIn(ScreenMode::Mode12);
 };
 
-TEST_F(DrawPathTest, TheIntroStrokesStartWhereTheBlindMoveEnds) {
+TEST_F(DrawPath, TheIntroStrokesStartWhereTheBlindMoveEnds) {
     drawPath(screen, "C4;Bm310,200");
     EXPECT_EQ(litPixels(screen), 0) << "B moves without drawing";
     EXPECT_EQ(screen.pen().x, 310 * 256 + 128);
@@ -88,7 +88,7 @@ TEST_F(DrawPathTest, TheIntroStrokesStartWhereTheBlindMoveEnds) {
     EXPECT_EQ(litPixels(screen), (firstEndY - 200 + 1) + (secondEndX - firstEndX));
 }
 
-TEST_F(DrawPathTest, TheWholeExampleInOneTextDrawsTheSame) {
+TEST_F(DrawPath, TheWholeExampleInOneTextDrawsTheSame) {
     drawPath(screen, "C4;BM310,200;TA-40;F30;E20");
     Screen stepwise = screenIn(ScreenMode::Mode12);
     for (const char* part : {"C4", "BM310,200", "TA-40", "F30", "E20"}) drawPath(stepwise, part);
@@ -97,7 +97,7 @@ TEST_F(DrawPathTest, TheWholeExampleInOneTextDrawsTheSame) {
     EXPECT_EQ(screen.pen().y, stepwise.pen().y);
 }
 
-TEST_F(DrawPathTest, EachLetterMovesItsWayAndDefaultsToOneStep) {
+TEST_F(DrawPath, EachLetterMovesItsWayAndDefaultsToOneStep) {
     struct {
         char letter;
         int dx, dy;
@@ -119,7 +119,7 @@ TEST_F(DrawPathTest, EachLetterMovesItsWayAndDefaultsToOneStep) {
     }
 }
 
-TEST_F(DrawPathTest, TurnAnglesTurnMovesCounterClockwise) {
+TEST_F(DrawPath, TurnAnglesTurnMovesCounterClockwise) {
     struct {
         const char* angle;
         double dx, dy;  // where R10 goes, in pixels
@@ -145,13 +145,13 @@ TEST_F(DrawPathTest, TurnAnglesTurnMovesCounterClockwise) {
     }
 }
 
-TEST_F(DrawPathTest, AtMinusNinetyAMoveToTheRightIsDrawnDownward) {
+TEST_F(DrawPath, AtMinusNinetyAMoveToTheRightIsDrawnDownward) {
     drawPath(screen, "C4;BM100,100;TA-90;R10");
     for (int y = 100; y <= 110; ++y) EXPECT_EQ(screen.pixel(100, y), 4) << y;
     EXPECT_EQ(litPixels(screen), 11);
 }
 
-TEST_F(DrawPathTest, MinusThreeSixtyDrawsLikeNoTurnAtAll) {
+TEST_F(DrawPath, MinusThreeSixtyDrawsLikeNoTurnAtAll) {
     const std::string strokes = "C5;BM100,100;R50;D30;E20;G7;M+10,-5;H3;U;L9;F11";
     for (const char* angle : {"TA-360;", "TA0;", "TA360;"}) {
         Screen turned = screenIn(ScreenMode::Mode12);
@@ -164,14 +164,14 @@ TEST_F(DrawPathTest, MinusThreeSixtyDrawsLikeNoTurnAtAll) {
     }
 }
 
-TEST_F(DrawPathTest, TheAngleAndColourStayWithThePenBetweenCalls) {
+TEST_F(DrawPath, TheAngleAndColourStayWithThePenBetweenCalls) {
     drawPath(screen, "C4;TA-90");
     drawPath(screen, "BM10,10;R5");
     EXPECT_EQ(screen.pixel(10, 15), 4);
     EXPECT_EQ(screen.pixel(15, 10), 0);
 }
 
-TEST(DrawPathAspectTest, TheMode1PixelAspectAppliesToTurns) {
+TEST(DrawPathAspect, TheMode1PixelAspectAppliesToTurns) {
     struct {
         const char* commands;
         double dx, dy;
@@ -191,7 +191,7 @@ TEST(DrawPathAspectTest, TheMode1PixelAspectAppliesToTurns) {
     }
 }
 
-TEST_F(DrawPathTest, RelativeMovesAreTurnedAndAbsoluteOnesAreNot) {
+TEST_F(DrawPath, RelativeMovesAreTurnedAndAbsoluteOnesAreNot) {
     drawPath(screen, "BM100,100;M+10,-20");
     EXPECT_EQ(screen.pen().x, 110 * 256 + 128);
     EXPECT_EQ(screen.pen().y, 80 * 256 + 128);
@@ -213,7 +213,7 @@ TEST_F(DrawPathTest, RelativeMovesAreTurnedAndAbsoluteOnesAreNot) {
     EXPECT_EQ(litPixels(screen), 101);
 }
 
-TEST_F(DrawPathTest, AnAbsoluteMoveSetsBothFractionsToOneHalf) {
+TEST_F(DrawPath, AnAbsoluteMoveSetsBothFractionsToOneHalf) {
     drawPath(screen, "BM0,0;TA45;BR3");
     ASSERT_NE(screen.pen().x % 256, 128);
     drawPath(screen, "BM7,9");
@@ -221,7 +221,7 @@ TEST_F(DrawPathTest, AnAbsoluteMoveSetsBothFractionsToOneHalf) {
     EXPECT_EQ(screen.pen().y, 9 * 256 + 128);
 }
 
-TEST_F(DrawPathTest, PrefixesApplyToTheNextMoveOnly) {
+TEST_F(DrawPath, PrefixesApplyToTheNextMoveOnly) {
     drawPath(screen, "C3;BM100,100;NR20;D10");
     for (int x = 100; x <= 120; ++x) EXPECT_EQ(screen.pixel(x, 100), 3) << x;
     for (int y = 100; y <= 110; ++y) EXPECT_EQ(screen.pixel(100, y), 3) << y;
@@ -238,7 +238,7 @@ TEST_F(DrawPathTest, PrefixesApplyToTheNextMoveOnly) {
     EXPECT_EQ(screen.pen().y, 10 * 256 + 128);
 }
 
-TEST_F(DrawPathTest, CaseBlanksTabsAndMissingSemicolonsDoNotMatter) {
+TEST_F(DrawPath, CaseBlanksTabsAndMissingSemicolonsDoNotMatter) {
     const std::string canonical = "C4;BM310,200;TA-40;F30;E20;NU15;G9";
     drawPath(screen, canonical);
     for (const char* variant : {
@@ -255,7 +255,7 @@ TEST_F(DrawPathTest, CaseBlanksTabsAndMissingSemicolonsDoNotMatter) {
     }
 }
 
-TEST(DrawPathRefusalTest, MalformedCommandsAreIllegalFunctionCalls) {
+TEST(DrawPathRefusal, MalformedCommandsAreIllegalFunctionCalls) {
     struct {
         ScreenMode mode;
         const char* commands;
@@ -301,14 +301,14 @@ TEST(DrawPathRefusalTest, MalformedCommandsAreIllegalFunctionCalls) {
     EXPECT_EQ(errorOf(s, std::string("R\0", 2)), "Illegal function call");
 }
 
-TEST(DrawPathRefusalTest, TheStartScreenHasNoGraphics) {
+TEST(DrawPathRefusal, TheStartScreenHasNoGraphics) {
     Screen start;
     ASSERT_EQ(start.mode(), ScreenMode::Start);
     EXPECT_EQ(errorOf(start, "C4;BM10,10;R5"), "Illegal function call");
     EXPECT_EQ(errorOf(start, ""), "Illegal function call");
 }
 
-TEST(DrawPathRefusalTest, TheLargestNumbersAreAcceptedAndClipped) {
+TEST(DrawPathRefusal, TheLargestNumbersAreAcceptedAndClipped) {
     Screen s = screenIn(ScreenMode::Mode12);
     EXPECT_EQ(errorOf(s, "C4;BM0,240;R2147483647"), "");
     for (int x = 0; x < 640; ++x) EXPECT_EQ(s.pixel(x, 240), 4) << x;
@@ -321,7 +321,7 @@ TEST(DrawPathRefusalTest, TheLargestNumbersAreAcceptedAndClipped) {
     EXPECT_EQ(litPixels(s), 480);
 }
 
-TEST_F(DrawPathTest, LinesLeavingTheScreenAreClippedNotWrapped) {
+TEST_F(DrawPath, LinesLeavingTheScreenAreClippedNotWrapped) {
     drawPath(screen, "C6;BM630,100;R20");
     for (int x = 630; x < 640; ++x) EXPECT_EQ(screen.pixel(x, 100), 6) << x;
     EXPECT_EQ(litPixels(screen), 10) << "nothing wraps onto the next row";
@@ -331,7 +331,7 @@ TEST_F(DrawPathTest, LinesLeavingTheScreenAreClippedNotWrapped) {
 }
 
 // Every straight-line rasterisation is allowed; these hold for any good one.
-TEST(DrawLineTest, ALineHasOnePixelPerStepOfItsLongerAxisOnTheIdealLine) {
+TEST(DrawLine, ALineHasOnePixelPerStepOfItsLongerAxisOnTheIdealLine) {
     struct {
         PixelPoint from, to;
     } const lines[] = {
@@ -367,7 +367,7 @@ TEST(DrawLineTest, ALineHasOnePixelPerStepOfItsLongerAxisOnTheIdealLine) {
     }
 }
 
-TEST(DrawLineTest, FarEndsAreClippedToTheScreen) {
+TEST(DrawLine, FarEndsAreClippedToTheScreen) {
     Screen s = screenIn(ScreenMode::Mode1);
     drawLine(s, {-1'000'000'000, 50}, {1'000'000'000, 50}, 1);
     for (int x = 0; x < 320; ++x) EXPECT_EQ(s.pixel(x, 50), 1) << x;

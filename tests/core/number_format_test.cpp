@@ -14,14 +14,14 @@ struct FormatCase {
     const char* text;
 };
 
-class NumberTextTest : public testing::TestWithParam<FormatCase> {};
+class NumberText : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(NumberTextTest, FormatsSevenDigitsFixedOrScientific) {
+TEST_P(NumberText, FormatsSevenDigitsFixedOrScientific) {
     EXPECT_EQ(numberText(GetParam().value), GetParam().text) << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, NumberTextTest,
+    Examples, NumberText,
     testing::Values(FormatCase{5.0f, " 5"}, FormatCase{-3.0f, "-3"}, FormatCase{0.0f, " 0"},
                       FormatCase{-0.0f, " 0"}, FormatCase{25.0f, " 25"},
                       FormatCase{999950.0f, " 999950"}, FormatCase{2.5f, " 2.5"},
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each value's exact expansion decides, not the decimal it was typed as.
 INSTANTIATE_TEST_SUITE_P(
-    Rounding, NumberTextTest,
+    Rounding, NumberText,
     testing::Values(
         // 8th digit exactly 5: rounds up.
         FormatCase{1234567.5f, " 1234568"},
@@ -52,12 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{std::numeric_limits<float>::denorm_min(), " 1.401298E-45"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    NotFinite, NumberTextTest,
+    NotFinite, NumberText,
     testing::Values(FormatCase{std::numeric_limits<float>::quiet_NaN(), " NaN"},
                       FormatCase{std::numeric_limits<float>::infinity(), " Inf"},
                       FormatCase{-std::numeric_limits<float>::infinity(), "-Inf"}));
 
-TEST(NumberTextTest, EveryFloatGivesAShortWellFormedText) {
+TEST(NumberText, EveryFloatGivesAShortWellFormedText) {
     // A spread of bit patterns across every exponent, signs and the specials among them.
     for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 0x00F0F0F1u) {
         const auto pattern = static_cast<std::uint32_t>(bits);
@@ -81,9 +81,9 @@ struct ParseCase {
     float value;
 };
 
-class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
+class ParseNumber : public testing::TestWithParam<ParseCase> {};
 
-TEST_P(ParseNumberTest, ReadsTheAnswer) {
+TEST_P(ParseNumber, ReadsTheAnswer) {
     const NumberAnswer answer = parseNumberAnswer(GetParam().line);
     EXPECT_EQ(answer.status, GetParam().status) << '"' << GetParam().line << '"';
     if (GetParam().status == NumberAnswer::Status::Valid) {
@@ -93,7 +93,7 @@ TEST_P(ParseNumberTest, ReadsTheAnswer) {
 
 using Status = NumberAnswer::Status;
 INSTANTIATE_TEST_SUITE_P(
-    Answers, ParseNumberTest,
+    Answers, ParseNumber,
     testing::Values(
         ParseCase{"3", Status::Valid, 3}, ParseCase{" 3", Status::Valid, 3},
         ParseCase{"+3", Status::Valid, 3}, ParseCase{"3.0", Status::Valid, 3},

@@ -75,7 +75,7 @@ bool isTemporaryOpen(int flags) {
     return (flags & O_TMPFILE) == O_TMPFILE || (flags & O_EXCL) != 0;
 }
 
-class ReplaceNumberSlotsTest : public testing::Test {
+class ReplaceNumberSlots : public testing::Test {
   protected:
     TempDir dir;
 
@@ -95,7 +95,7 @@ class ReplaceNumberSlotsTest : public testing::Test {
     }
 };
 
-TEST_F(ReplaceNumberSlotsTest, GivesTheBytesOfSlotsWrittenOneByOne) {
+TEST_F(ReplaceNumberSlots, GivesTheBytesOfSlotsWrittenOneByOne) {
     const std::optional<std::string> befores[] = {
         std::nullopt,      std::string(),      patternBytes(4),    patternBytes(100),
         patternBytes(129), patternBytes(2820), patternBytes(3000), patternBytes(200000),
@@ -112,7 +112,7 @@ TEST_F(ReplaceNumberSlotsTest, GivesTheBytesOfSlotsWrittenOneByOne) {
     }
 }
 
-TEST_F(ReplaceNumberSlotsTest, ANewSaveIs2820BytesAndALongerOneKeepsItsTail) {
+TEST_F(ReplaceNumberSlots, ANewSaveIs2820BytesAndALongerOneKeepsItsTail) {
     const std::vector<float> values = saveValues();
     replaceNumberSlots("NEW.DAT", values);
     EXPECT_EQ(fs::file_size("NEW.DAT"), 2820u);
@@ -129,7 +129,7 @@ TEST_F(ReplaceNumberSlotsTest, ANewSaveIs2820BytesAndALongerOneKeepsItsTail) {
     }
 }
 
-TEST_F(ReplaceNumberSlotsTest, KeepsTheOldFilesPermissionBits) {
+TEST_F(ReplaceNumberSlots, KeepsTheOldFilesPermissionBits) {
     writeFileBytes("MODE.DAT", patternBytes(10));
     fs::permissions("MODE.DAT",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -143,7 +143,7 @@ TEST_F(ReplaceNumberSlotsTest, KeepsTheOldFilesPermissionBits) {
     EXPECT_EQ(permissionsOf("FRESH.DAT"), permissionsOf("PLAIN.DAT"));
 }
 
-TEST_F(ReplaceNumberSlotsTest, ADirectoryUnderTheNameIsRefusedAndKept) {
+TEST_F(ReplaceNumberSlots, ADirectoryUnderTheNameIsRefusedAndKept) {
     fs::create_directory("ROOM.DAT");
     writeFileBytes("ROOM.DAT/INSIDE", "x");
     EXPECT_EQ(errorOf([] { replaceNumberSlots("ROOM.DAT", saveValues()); }),
@@ -154,7 +154,7 @@ TEST_F(ReplaceNumberSlotsTest, ADirectoryUnderTheNameIsRefusedAndKept) {
 
 // No temporary file can be made beside a save in a directory we may not write, but a save
 // we may write takes the values in place, as its slot layout allows.
-TEST_F(ReplaceNumberSlotsTest, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndRefusesANewOne) {
+TEST_F(ReplaceNumberSlots, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndRefusesANewOne) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only directory";
     const std::string before = patternBytes(3000);
     const std::string expected = writtenOneByOne(before, saveValues());
@@ -172,7 +172,7 @@ TEST_F(ReplaceNumberSlotsTest, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndRef
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"});
 }
 
-TEST_F(ReplaceNumberSlotsTest, AWriteProtectedSaveIsNotReplacedBehindItsBack) {
+TEST_F(ReplaceNumberSlots, AWriteProtectedSaveIsNotReplacedBehindItsBack) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     const std::string before = patternBytes(300);
     writeFileBytes("SAVE.DAT", before);
@@ -243,7 +243,7 @@ class FaultyFiles : public FileSystem {
     mutable int closes_ = 0;
 };
 
-TEST_F(ReplaceNumberSlotsTest, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
+TEST_F(ReplaceNumberSlots, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
     struct {
         Step step;
         int error;
@@ -294,7 +294,7 @@ class UnsyncableDirectory : public FileSystem {
 
 // Once the rename is done the new save is in place; a failed directory sync is still reported,
 // but not one the directory cannot take (EINVAL) or one it may not be opened for (EACCES).
-TEST_F(ReplaceNumberSlotsTest, ADirectorySyncFailureIsReportedWithTheNewSaveInPlace) {
+TEST_F(ReplaceNumberSlots, ADirectorySyncFailureIsReportedWithTheNewSaveInPlace) {
     const std::vector<float> values = saveValues();
     const std::string expected = writtenOneByOne(std::nullopt, values);
     struct {
@@ -311,7 +311,7 @@ TEST_F(ReplaceNumberSlotsTest, ADirectorySyncFailureIsReportedWithTheNewSaveInPl
     }
 }
 
-TEST_F(ReplaceNumberSlotsTest, TheLongestNameStillGetsATemporaryFileBesideIt) {
+TEST_F(ReplaceNumberSlots, TheLongestNameStillGetsATemporaryFileBesideIt) {
     const std::string name(255, 'L');
     replaceNumberSlots(name, saveValues());
     EXPECT_EQ(fs::file_size(name), 2820u);
@@ -334,7 +334,7 @@ class NoNewFiles : public FileSystem {
     int error_;
 };
 
-TEST_F(ReplaceNumberSlotsTest, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsWrittenInPlace) {
+TEST_F(ReplaceNumberSlots, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsWrittenInPlace) {
     const std::optional<std::string> befores[] = {patternBytes(3000), patternBytes(100),
                                                   std::nullopt};
     const std::vector<float> values = saveValues();
@@ -387,7 +387,7 @@ class WatchedWrites : public FileSystem {
 
 // A process killed while the new content is written leaves no name behind, where the file
 // system has files without a name; elsewhere a hidden temporary name serves.
-TEST_F(ReplaceNumberSlotsTest, TheNewContentIsWrittenToAFileWithoutANameWhereThereAreSuch) {
+TEST_F(ReplaceNumberSlots, TheNewContentIsWrittenToAFileWithoutANameWhereThereAreSuch) {
     {
         const int probe = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (probe < 0) GTEST_SKIP() << "this file system has no files without a name";
@@ -414,7 +414,7 @@ TEST_F(ReplaceNumberSlotsTest, TheNewContentIsWrittenToAFileWithoutANameWhereThe
 
 // What saves of a name left when they died goes with the next save of that name; a file a
 // living save holds, and every other name, stay.
-TEST_F(ReplaceNumberSlotsTest, TheNextSaveRemovesTheTemporaryFilesItsDeadSavesLeft) {
+TEST_F(ReplaceNumberSlots, TheNextSaveRemovesTheTemporaryFilesItsDeadSavesLeft) {
     fs::create_directory("outside");
     writeFileBytes("outside/X", "kept");
     const std::set<std::string> stale = {".SAVE.DAT.tmp-abc123", ".SAVE.DAT.tmp-ZZZZZZ",
@@ -486,7 +486,7 @@ class CountingFiles : public FileSystem {
 
 // However long the old save, a save reads and writes its 23 slots and no more: the tail,
 // and the holes of a sparse file, are kept without being read.
-TEST_F(ReplaceNumberSlotsTest, ALongOldSaveCostsNoMoreThanItsSlots) {
+TEST_F(ReplaceNumberSlots, ALongOldSaveCostsNoMoreThanItsSlots) {
     constexpr off_t kGiB = off_t{1} << 30;
     const std::vector<float> values = saveValues();
     const std::string head = writtenOneByOne(std::nullopt, values);
@@ -558,7 +558,7 @@ class OwnershipRules : public FileSystem {
     bool mayGiveGroup_;
 };
 
-TEST_F(ReplaceNumberSlotsTest, AReplacedSaveKeepsWhatOwnershipItMayAndItsModeAlways) {
+TEST_F(ReplaceNumberSlots, AReplacedSaveKeepsWhatOwnershipItMayAndItsModeAlways) {
     const std::string before = patternBytes(3000);
     const std::string expected = writtenOneByOne(before, saveValues());
     const uid_t none = static_cast<uid_t>(-1);
@@ -587,7 +587,7 @@ TEST_F(ReplaceNumberSlotsTest, AReplacedSaveKeepsWhatOwnershipItMayAndItsModeAlw
     }
 }
 
-TEST_F(ReplaceNumberSlotsTest, AsRootAReplacedSaveKeepsAnotherUsersOwnership) {
+TEST_F(ReplaceNumberSlots, AsRootAReplacedSaveKeepsAnotherUsersOwnership) {
     if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     writeFileBytes("SAVE.DAT", patternBytes(3000));
     ASSERT_EQ(::chown("SAVE.DAT", 65534, 65534), 0);

@@ -29,21 +29,21 @@ int litPixels(const Screen& screen) {
         std::count_if(screen.pixels().begin(), screen.pixels().end(), [](auto p) { return p; }));
 }
 
-class ScreenModeTest : public testing::Test {
+class ScreenModes : public testing::Test {
   protected:
     ConsoleHarness h;
     Console& console = h.console;
     const Screen& screen() const { return console.screen(); }
 };
 
-TEST_F(ScreenModeTest, TheProgramStartsOnTheTextScreen) {
+TEST_F(ScreenModes, TheProgramStartsOnTheTextScreen) {
     EXPECT_EQ(screen().mode(), ScreenMode::Start);
     EXPECT_EQ(screen().columns(), 80);
     EXPECT_EQ(screen().rows(), 25);
     EXPECT_TRUE(screen().pixels().empty());
 }
 
-TEST_F(ScreenModeTest, EachModeSetsItsGridPixelsColourAndAspect) {
+TEST_F(ScreenModes, EachModeSetsItsGridPixelsColourAndAspect) {
     for (const ModeCase& m : kModes) {
         console.setTextColour(4);
         console.printText("SOMETHING");
@@ -65,7 +65,7 @@ TEST_F(ScreenModeTest, EachModeSetsItsGridPixelsColourAndAspect) {
     }
 }
 
-TEST_F(ScreenModeTest, TheLineFitUsesTheWidthOfTheCurrentMode) {
+TEST_F(ScreenModes, TheLineFitUsesTheWidthOfTheCurrentMode) {
     struct {
         int mode;
         int rowAfter;
@@ -80,7 +80,7 @@ TEST_F(ScreenModeTest, TheLineFitUsesTheWidthOfTheCurrentMode) {
     }
 }
 
-TEST_F(ScreenModeTest, TextColourFourPrintsInRed) {
+TEST_F(ScreenModes, TextColourFourPrintsInRed) {
     console.setScreenMode(12);
     console.setTextColour(4);
     console.printText("RED");
@@ -90,7 +90,7 @@ TEST_F(ScreenModeTest, TextColourFourPrintsInRed) {
     EXPECT_EQ(screen().cell(1, 4).colour, 15);
 }
 
-TEST_F(ScreenModeTest, TheCursorRowMovesAndTheColumnStays) {
+TEST_F(ScreenModes, TheCursorRowMovesAndTheColumnStays) {
     console.setScreenMode(1);
     console.moveToColumn(7);
     console.setCursorRow(10);
@@ -99,7 +99,7 @@ TEST_F(ScreenModeTest, TheCursorRowMovesAndTheColumnStays) {
 }
 
 // A character cell covers its pixels, blank or not; its neighbours keep theirs.
-TEST_F(ScreenModeTest, PrintingACharacterHidesTheGraphicsOfItsCell) {
+TEST_F(ScreenModes, PrintingACharacterHidesTheGraphicsOfItsCell) {
     for (const ModeCase& m : kModes) {
         for (char byte : {' ', 'A'}) {
             console.setScreenMode(m.mode);
@@ -120,7 +120,7 @@ TEST_F(ScreenModeTest, PrintingACharacterHidesTheGraphicsOfItsCell) {
     }
 }
 
-TEST_F(ScreenModeTest, ClearingClearsTextAndGraphics) {
+TEST_F(ScreenModes, ClearingClearsTextAndGraphics) {
     for (const ModeCase& m : kModes) {
         console.setScreenMode(m.mode);
         console.drawPath("C2;BM0," + std::to_string(m.pixelHeight - 1) + ";E" +
@@ -136,7 +136,7 @@ TEST_F(ScreenModeTest, ClearingClearsTextAndGraphics) {
     }
 }
 
-TEST_F(ScreenModeTest, DrawingOnTheStartScreenIsAFatalIllegalFunctionCall) {
+TEST_F(ScreenModes, DrawingOnTheStartScreenIsAFatalIllegalFunctionCall) {
     h.keys.press("k");
     const auto end = h.run([&] { console.drawPath("C4;BM310,200;F30"); });
     ASSERT_TRUE(end.ended());
@@ -148,7 +148,7 @@ TEST_F(ScreenModeTest, DrawingOnTheStartScreenIsAFatalIllegalFunctionCall) {
     EXPECT_EQ(h.keys.scriptedKeysLeft(), 0u) << "the report waits for the key";
 }
 
-TEST_F(ScreenModeTest, AMalformedDrawingIsFatalInAGraphicsMode) {
+TEST_F(ScreenModes, AMalformedDrawingIsFatalInAGraphicsMode) {
     h.keys.setRedirected(true);
     console.setScreenMode(1);
     const auto end = h.run([&] { console.drawPath("C4"); });  // mode 1 has colours 0 to 3

@@ -5,7 +5,7 @@
 namespace wex {
 namespace {
 
-TEST(ShownScreenTest, OnlyAChangeOrAnotherScreenAsksForAPaintAgain) {
+TEST(ShownScreen, OnlyAChangeOrAnotherScreenAsksForAPaintAgain) {
     Screen screen;
     ShownScreen shown;
     EXPECT_EQ(shown.get(), nullptr);
@@ -30,7 +30,7 @@ TEST(ShownScreenTest, OnlyAChangeOrAnotherScreenAsksForAPaintAgain) {
     EXPECT_TRUE(shown.stale()) << "another screen at the same revision";
 }
 
-TEST(ShownScreenTest, WhatCoversTheScreenLeavesItToBePaintedUnchanged) {
+TEST(ShownScreen, WhatCoversTheScreenLeavesItToBePaintedUnchanged) {
     Screen screen;
     ShownScreen shown;
     shown.take(screen);

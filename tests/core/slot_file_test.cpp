@@ -60,12 +60,12 @@ bool runningAsRoot() {
     return geteuid() == 0;
 }
 
-class SlotFileTest : public testing::Test {
+class SlotFiles : public testing::Test {
   protected:
     TempDir dir;
 };
 
-TEST_F(SlotFileTest, TwentyThreeFloatsMakeA2820ByteFileOfLittleEndianSingles) {
+TEST_F(SlotFiles, TwentyThreeFloatsMakeA2820ByteFileOfLittleEndianSingles) {
     {
         SlotFile file("SAVE.DAT");
         for (int slot = 1; slot <= 23; ++slot) file.write(slot, 10.0f + slot);
@@ -84,12 +84,12 @@ TEST_F(SlotFileTest, TwentyThreeFloatsMakeA2820ByteFileOfLittleEndianSingles) {
     }
 }
 
-TEST_F(SlotFileTest, TenIsStoredAsTheBytesOfItsSingle) {
+TEST_F(SlotFiles, TenIsStoredAsTheBytesOfItsSingle) {
     { SlotFile("TEN.DAT").write(1, 10.0f); }
     EXPECT_EQ(fileBytes("TEN.DAT"), std::string("\x00\x00\x20\x41", 4));
 }
 
-TEST_F(SlotFileTest, ATextIsItsLengthWordThenItsBytes) {
+TEST_F(SlotFiles, ATextIsItsLengthWordThenItsBytes) {
     const std::string token = "\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7";
     ASSERT_EQ(token.size(), 15u);
     { SlotFile("PLUMTOAST.DAT").write(1, token); }
@@ -101,7 +101,7 @@ TEST_F(SlotFileTest, ATextIsItsLengthWordThenItsBytes) {
     EXPECT_EQ(SlotFile("PLUMTOAST.DAT").readText(1), token);
 }
 
-TEST_F(SlotFileTest, WritingIntoALongerFileKeepsItsLengthAndUnwrittenBytes) {
+TEST_F(SlotFiles, WritingIntoALongerFileKeepsItsLengthAndUnwrittenBytes) {
     const std::string before = patternBytes(3000);
     writeFileBytes("OLD.DAT", before);
     {
@@ -120,7 +120,7 @@ TEST_F(SlotFileTest, WritingIntoALongerFileKeepsItsLengthAndUnwrittenBytes) {
     }
 }
 
-TEST_F(SlotFileTest, BytesPastTheEndReadAsZero) {
+TEST_F(SlotFiles, BytesPastTheEndReadAsZero) {
     writeFileBytes("FOUR.DAT", "\x01\x02\x03\x04");
     SlotFile four("FOUR.DAT");
     EXPECT_EQ(four.readNumber(5), 0.0f);
@@ -142,7 +142,7 @@ TEST_F(SlotFileTest, BytesPastTheEndReadAsZero) {
     EXPECT_EQ(fs::file_size("FOUR.DAT"), 4u) << "reading never extends a file";
 }
 
-TEST_F(SlotFileTest, AWritePastTheEndLeavesAZeroGap) {
+TEST_F(SlotFiles, AWritePastTheEndLeavesAZeroGap) {
     { SlotFile("GAP.DAT").write(3, 2.0f); }
     const std::string bytes = fileBytes("GAP.DAT");
     ASSERT_EQ(bytes.size(), 260u);
@@ -152,14 +152,14 @@ TEST_F(SlotFileTest, AWritePastTheEndLeavesAZeroGap) {
     EXPECT_EQ(file.readNumber(3), 2.0f);
 }
 
-TEST_F(SlotFileTest, OpeningAMissingNameLeavesAnEmptyFile) {
+TEST_F(SlotFiles, OpeningAMissingNameLeavesAnEmptyFile) {
     ASSERT_FALSE(fs::exists("NEW.DAT"));
     { SlotFile file("NEW.DAT"); }
     ASSERT_TRUE(fs::is_regular_file("NEW.DAT"));
     EXPECT_EQ(fs::file_size("NEW.DAT"), 0u);
 }
 
-TEST_F(SlotFileTest, TextLengthsBeyondASlotAreBadRecordLength) {
+TEST_F(SlotFiles, TextLengthsBeyondASlotAreBadRecordLength) {
     struct {
         unsigned char low, high;
         bool readable;
@@ -181,7 +181,7 @@ TEST_F(SlotFileTest, TextLengthsBeyondASlotAreBadRecordLength) {
     EXPECT_EQ(fs::file_size("TEXT.DAT"), 128u) << "a refused text writes nothing";
 }
 
-TEST_F(SlotFileTest, SlotNumbersBelowOneAreRefused) {
+TEST_F(SlotFiles, SlotNumbersBelowOneAreRefused) {
     SlotFile file("REC.DAT");
     for (int slot : {0, -1, -2147483647 - 1}) {
         EXPECT_EQ(errorOf([&] { file.write(slot, 1.0f); }), "Bad record number") << slot;
@@ -192,13 +192,13 @@ TEST_F(SlotFileTest, SlotNumbersBelowOneAreRefused) {
     EXPECT_EQ(fs::file_size("REC.DAT"), 0u);
 }
 
-TEST_F(SlotFileTest, ADirectoryUnderTheNameCannotBeOpened) {
+TEST_F(SlotFiles, ADirectoryUnderTheNameCannotBeOpened) {
     fs::create_directory("ROOM.DAT");
     EXPECT_EQ(errorOf([] { SlotFile("ROOM.DAT"); }), "Path/File access error");
     EXPECT_TRUE(fs::is_directory("ROOM.DAT"));
 }
 
-TEST_F(SlotFileTest, AReadOnlyFileIsOpenedForReadingAndRefusesWrites) {
+TEST_F(SlotFiles, AReadOnlyFileIsOpenedForReadingAndRefusesWrites) {
     if (runningAsRoot()) GTEST_SKIP() << "root may write any file";
     writeFileBytes("LOCKED.DAT", littleEndian(7.0f));
     fs::permissions("LOCKED.DAT", fs::perms::owner_read);
@@ -208,7 +208,7 @@ TEST_F(SlotFileTest, AReadOnlyFileIsOpenedForReadingAndRefusesWrites) {
     EXPECT_EQ(fileBytes("LOCKED.DAT"), littleEndian(7.0f));
 }
 
-TEST_F(SlotFileTest, AWriteOnlyFileIsOpenedForWritingAndRefusesReads) {
+TEST_F(SlotFiles, AWriteOnlyFileIsOpenedForWritingAndRefusesReads) {
     if (runningAsRoot()) GTEST_SKIP() << "root may read any file";
     writeFileBytes("DROP.DAT", littleEndian(7.0f));
     fs::permissions("DROP.DAT", fs::perms::owner_write);
@@ -219,7 +219,7 @@ TEST_F(SlotFileTest, AWriteOnlyFileIsOpenedForWritingAndRefusesReads) {
     EXPECT_EQ(fileBytes("DROP.DAT"), littleEndian(8.0f));
 }
 
-TEST_F(SlotFileTest, ANewFileInAReadOnlyDirectoryIsPermissionDenied) {
+TEST_F(SlotFiles, ANewFileInAReadOnlyDirectoryIsPermissionDenied) {
     if (runningAsRoot()) GTEST_SKIP() << "root may create files anywhere";
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(errorOf([] { SlotFile("NEW.DAT"); }), "Permission denied");
@@ -227,7 +227,7 @@ TEST_F(SlotFileTest, ANewFileInAReadOnlyDirectoryIsPermissionDenied) {
     EXPECT_FALSE(fs::exists("NEW.DAT"));
 }
 
-TEST(FileErrorMessageTest, SystemErrorsMapToTheConsoleMessages) {
+TEST(FileErrorMessage, SystemErrorsMapToTheConsoleMessages) {
     struct {
         int error;
         const char* message;
@@ -252,7 +252,7 @@ TEST(FileErrorMessageTest, SystemErrorsMapToTheConsoleMessages) {
 
 // A name is only ever a file in the current directory. The tests run one level
 // down, so an escape to the parent would show as a file there.
-class FileNameTest : public testing::Test {
+class FileName : public testing::Test {
   protected:
     TempDir dir;
     fs::path inner = dir.path() / "inner";
@@ -265,7 +265,7 @@ class FileNameTest : public testing::Test {
     }
 };
 
-TEST_F(FileNameTest, HostileNamesAreBadFileNamesAndCreateNothing) {
+TEST_F(FileName, HostileNamesAreBadFileNamesAndCreateNothing) {
     const std::string hostile[] = {
         "",
         ".",
@@ -294,7 +294,7 @@ TEST_F(FileNameTest, HostileNamesAreBadFileNamesAndCreateNothing) {
 }
 
 // A name is stored under its UTF-8 spelling, so the directory shows what the player typed.
-TEST_F(FileNameTest, OrdinaryNamesAreAcceptedAndSpelledInUtf8OnTheHost) {
+TEST_F(FileName, OrdinaryNamesAreAcceptedAndSpelledInUtf8OnTheHost) {
     struct Case {
         std::string name;
         std::string host;
@@ -331,7 +331,7 @@ TEST_F(FileNameTest, OrdinaryNamesAreAcceptedAndSpelledInUtf8OnTheHost) {
 }
 
 // Short enough in code page 437, too long once spelled in UTF-8: refused like any name too long.
-TEST_F(FileNameTest, ANameTooLongInUtf8IsABadFileName) {
+TEST_F(FileName, ANameTooLongInUtf8IsABadFileName) {
     const std::string name(128, '\x82');
     EXPECT_EQ(errorOf([&] { hostFileName(name); }), "Bad file name");
     EXPECT_EQ(errorOf([&] { SlotFile file(name); }), "Bad file name");
@@ -340,7 +340,7 @@ TEST_F(FileNameTest, ANameTooLongInUtf8IsABadFileName) {
     EXPECT_EQ(entriesIn(inner), 0u);
 }
 
-TEST_F(FileNameTest, ASymbolicLinkUnderTheNameIsNotFollowed) {
+TEST_F(FileName, ASymbolicLinkUnderTheNameIsNotFollowed) {
     const std::string outside = patternBytes(200);
     writeFileBytes(dir.path() / "TARGET", outside);
     fs::create_symlink("../TARGET", "LINK.DAT");
@@ -360,7 +360,7 @@ TEST_F(FileNameTest, ASymbolicLinkUnderTheNameIsNotFollowed) {
 }
 
 // The console turns a failing file operation into its fatal report.
-TEST(ConsoleSlotFileTest, AFailingOpenEndsTheProgramWithTheFileMessage) {
+TEST(ConsoleSlotFile, AFailingOpenEndsTheProgramWithTheFileMessage) {
     ConsoleHarness h;
     h.keys.setRedirected(true);
     h.console.setScreenMode(12);
@@ -370,7 +370,7 @@ TEST(ConsoleSlotFileTest, AFailingOpenEndsTheProgramWithTheFileMessage) {
     EXPECT_NE(h.text().find("Bad file name in module "), std::string::npos) << h.text();
 }
 
-TEST(ConsoleSlotFileTest, AnOversizedStoredTextEndsTheProgramWithBadRecordLength) {
+TEST(ConsoleSlotFile, AnOversizedStoredTextEndsTheProgramWithBadRecordLength) {
     ConsoleHarness h;
     h.keys.setRedirected(true);
     h.console.setScreenMode(12);

@@ -14,9 +14,9 @@ struct TextCase {
     std::optional<std::string> answer;  // nothing: "Redo from start"
 };
 
-class ParseTextTest : public testing::TestWithParam<TextCase> {};
+class ParseText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(ParseTextTest, ReadsTheAnswer) {
+TEST_P(ParseText, ReadsTheAnswer) {
     std::string answer = "untouched";
     const bool valid = parseTextAnswer(GetParam().line, answer);
     ASSERT_EQ(valid, GetParam().answer.has_value()) << '"' << GetParam().line << '"';
@@ -26,7 +26,7 @@ TEST_P(ParseTextTest, ReadsTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Answers, ParseTextTest,
+    Answers, ParseText,
     testing::Values(TextCase{"Yes", "Yes"}, TextCase{"  bob  ", "bob"}, TextCase{"", ""},
                       TextCase{"\t x", "x"}, TextCase{"a b", "a b"}, TextCase{"\"a, b\"", "a, b"},
                       TextCase{"  \"quoted\"  ", "quoted"}, TextCase{"\"open", "open"},
@@ -34,13 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"yes,", std::nullopt}, TextCase{"\"quoted\" extra", std::nullopt},
                       TextCase{"\"a\",b", std::nullopt}));
 
-TEST(TextOpsTest, UpperCaseTouchesOnlyAsciiLetters) {
+TEST(TextOps, UpperCaseTouchesOnlyAsciiLetters) {
     EXPECT_EQ(upperCase("Yes"), "YES");
     EXPECT_EQ(upperCase("plumToast.dat"), "PLUMTOAST.DAT");
     EXPECT_EQ(upperCase("a1-\xE1z"), "A1-\xE1Z");
 }
 
-TEST(TextOpsTest, LeftCharsTakesAtMostTheWholeText) {
+TEST(TextOps, LeftCharsTakesAtMostTheWholeText) {
     EXPECT_EQ(leftChars(upperCase("Yes"), 1), "Y");
     EXPECT_EQ(leftChars("Yes", 10), "Yes");
     EXPECT_EQ(leftChars("Yes", 0), "");
@@ -54,7 +54,7 @@ struct FitCase {
     bool endsLineFirst;
 };
 
-TEST(LineFitTest, AnItemThatDoesNotFitStartsANewLine) {
+TEST(LineFit, AnItemThatDoesNotFitStartsANewLine) {
     const FitCase cases[] = {
         {14, 30, 40, true},                        // 11 columns left
         {14, 27, 40, false},                       // exactly 14 left
@@ -69,7 +69,7 @@ TEST(LineFitTest, AnItemThatDoesNotFitStartsANewLine) {
     }
 }
 
-TEST(LineFitTest, MoveTargetWrapsModuloTheWidth) {
+TEST(LineFit, MoveTargetWrapsModuloTheWidth) {
     EXPECT_EQ(moveTargetColumn(12, 80), 12);
     EXPECT_EQ(moveTargetColumn(0, 80), 1);
     EXPECT_EQ(moveTargetColumn(-5, 80), 1);

@@ -45,7 +45,7 @@ BingoCard distinctCard() {
     return cardOf([](CellName name) { return columnBase(name.column) + name.row - 1; });
 }
 
-TEST(OutingsDrawTest, GivesEveryWholeNumberBelowNAndNoOther) {
+TEST(OutingsDraw, GivesEveryWholeNumberBelowNAndNoOther) {
     ConsoleHarness h;
     // 100 / 3 rivals is the one fractional n the hall uses.
     struct {
@@ -61,7 +61,7 @@ TEST(OutingsDrawTest, GivesEveryWholeNumberBelowNAndNoOther) {
     }
 }
 
-TEST(OutingsBingoCardTest, DealsOneDrawPerCellInTheHallsOrder) {
+TEST(OutingsBingoCard, DealsOneDrawPerCellInTheHallsOrder) {
     const auto order =
         cellsNamed("O1 O2 O3 O4 O5 G1 G2 G3 G4 G5 N1 N2 N4 N5 B1 B2 B3 B4 B5 I1 I2 I3 I4 I5");
     // Several seeds, so that two cells swapped in the order cannot agree by chance.
@@ -83,7 +83,7 @@ TEST(OutingsBingoCardTest, DealsOneDrawPerCellInTheHallsOrder) {
     }
 }
 
-TEST(OutingsBingoCardTest, EachColumnDealsItsFourteenNumbersAndNeverTheFifteenth) {
+TEST(OutingsBingoCard, EachColumnDealsItsFourteenNumbersAndNeverTheFifteenth) {
     ConsoleHarness h;
     std::map<char, std::set<float>> seen;
     for (int deal = 0; deal < 400; ++deal) {
@@ -97,12 +97,12 @@ TEST(OutingsBingoCardTest, EachColumnDealsItsFourteenNumbersAndNeverTheFifteenth
     }
 }
 
-TEST(OutingsBingoCardTest, TheFreeSpaceIsNoCell) {
+TEST(OutingsBingoCard, TheFreeSpaceIsNoCell) {
     const BingoCard card = distinctCard();
     EXPECT_THROW(card.cell({'N', 3}), std::invalid_argument);
 }
 
-TEST(OutingsBingoCardTest, MarkingZeroesEveryCellHoldingTheCallAndNothingElse) {
+TEST(OutingsBingoCard, MarkingZeroesEveryCellHoldingTheCallAndNothingElse) {
     // Distinct numbers, except that B4 repeats B1's 1 and G5 repeats G2's 47.
     const BingoCard start = cardOf([](CellName name) {
         if (name == CellName{'B', 4}) return 1.0f;
@@ -140,7 +140,7 @@ const std::vector<std::string> kLinesInOrder = {
     "G1 G2 G3 G4 G5", "N1 N2 N4 N5",    "I1 I2 I3 I4 I5", "B1 B2 B3 B4 B5",
 };
 
-TEST(OutingsBingoCardTest, EachLineWinsWhenAllItsCellsAreMarkedAndNotBefore) {
+TEST(OutingsBingoCard, EachLineWinsWhenAllItsCellsAreMarkedAndNotBefore) {
     for (std::size_t order = 0; order < kLinesInOrder.size(); ++order) {
         BingoCard card = distinctCard();
         const auto cells = cellsNamed(kLinesInOrder[order]);
@@ -151,7 +151,7 @@ TEST(OutingsBingoCardTest, EachLineWinsWhenAllItsCellsAreMarkedAndNotBefore) {
     }
 }
 
-TEST(OutingsBingoCardTest, OfTwoCompleteLinesTheEarlierInOrderCounts) {
+TEST(OutingsBingoCard, OfTwoCompleteLinesTheEarlierInOrderCounts) {
     struct {
         std::string marked;
         std::size_t expected;
@@ -170,7 +170,7 @@ TEST(OutingsBingoCardTest, OfTwoCompleteLinesTheEarlierInOrderCounts) {
     }
 }
 
-TEST(OutingsBingoCardTest, AFullyMarkedCardWinsOnTheFirstLine) {
+TEST(OutingsBingoCard, AFullyMarkedCardWinsOnTheFirstLine) {
     BingoCard card = distinctCard();
     for (CellName name : kDealingOrder) card.mark(card.cell(name));
     EXPECT_EQ(card.firstCompleteLine(), 0u);
@@ -181,7 +181,7 @@ std::string padded(std::string row) {
     return row;
 }
 
-TEST(OutingsBingoCardTest, TheCardScreenLaysOutTheFrameAndCellsByColumn) {
+TEST(OutingsBingoCard, TheCardScreenLaysOutTheFrameAndCellsByColumn) {
     ConsoleHarness h;
     h.console.printTextLine("LEFT OVER FROM BEFORE");
     // Cells by row, B I N G O; 0 is a marked cell.
@@ -243,7 +243,7 @@ TEST(OutingsBingoCardTest, TheCardScreenLaysOutTheFrameAndCellsByColumn) {
     EXPECT_EQ(h.console.screen().cursorColumn(), 1);
 }
 
-TEST(OutingsBingoCardTest, TheRightEdgeStandsInColumn24WhateverTheCellWidths) {
+TEST(OutingsBingoCard, TheRightEdgeStandsInColumn24WhateverTheCellWidths) {
     // One- and two-digit numbers in every column, marked or not.
     for (float b : {0.0f, 5.0f, 14.0f}) {
         for (float o : {0.0f, 61.0f}) {

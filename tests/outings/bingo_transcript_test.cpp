@@ -231,7 +231,7 @@ class TranscriptCheck {
     int wins_ = 0;
 };
 
-TEST(OutingsBingoTranscriptTest, SeededVisitsFollowTheHallsRules) {
+TEST(OutingsBingoTranscript, SeededVisitsFollowTheHallsRules) {
     Seen seen;
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
         const Visit visit = playVisit(wellStocked(10), seed);

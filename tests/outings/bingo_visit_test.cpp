@@ -42,7 +42,7 @@ GameState withTheRestOfHerLife(GameState state) {
     return state;
 }
 
-TEST(OutingsBingoVisitTest, EveryWayOutLeavesTheStateAsItsStepsLeftIt) {
+TEST(OutingsBingoVisit, EveryWayOutLeavesTheStateAsItsStepsLeftIt) {
     struct {
         const char* name;
         GameState start;
@@ -104,14 +104,14 @@ TEST(OutingsBingoVisitTest, EveryWayOutLeavesTheStateAsItsStepsLeftIt) {
     }
 }
 
-TEST(OutingsBingoVisitTest, LowHealthSaysSoWithoutWaiting) {
+TEST(OutingsBingoVisit, LowHealthSaysSoWithoutWaiting) {
     const Visit visit = playVisit({.health = 2, .money = 40, .daysSinceBingo = 7}, 1);
     EXPECT_EQ(visit.end.kind, RunEnd::Kind::Returned);
     EXPECT_TRUE(visit.prompts.empty());
     EXPECT_EQ(visit.screenAtEnd, std::string(kLowHealth));
 }
 
-TEST(OutingsBingoVisitTest, TheAccidentIsAnnouncedAboveItsPrompt) {
+TEST(OutingsBingoVisit, TheAccidentIsAnnouncedAboveItsPrompt) {
     const Visit visit = playVisit({.health = 5,
                                    .money = 100,
                                    .energyPills = 4,
@@ -126,7 +126,7 @@ TEST(OutingsBingoVisitTest, TheAccidentIsAnnouncedAboveItsPrompt) {
     EXPECT_EQ(soiled.rowTrimmed(3), kSoiled);
 }
 
-TEST(OutingsBingoVisitTest, HealthHPlaysHMinusTwoGames) {
+TEST(OutingsBingoVisit, HealthHPlaysHMinusTwoGames) {
     for (float health : {3.0f, 4.0f, 6.0f, 10.0f}) {
         const Visit visit = playVisit(wellStocked(health), 7);
         ASSERT_EQ(visit.end.kind, RunEnd::Kind::Returned) << health;
@@ -140,7 +140,7 @@ TEST(OutingsBingoVisitTest, HealthHPlaysHMinusTwoGames) {
     }
 }
 
-TEST(OutingsBingoVisitTest, TirednessComesEveryFifthPassUntilThePillsRunOut) {
+TEST(OutingsBingoVisit, TirednessComesEveryFifthPassUntilThePillsRunOut) {
     struct {
         float energyPills;
         float health;  // health - 2 passes play a game
@@ -169,7 +169,7 @@ TEST(OutingsBingoVisitTest, TirednessComesEveryFifthPassUntilThePillsRunOut) {
     }
 }
 
-TEST(OutingsBingoVisitTest, TheTirednessLineStandsAboveItsPrompt) {
+TEST(OutingsBingoVisit, TheTirednessLineStandsAboveItsPrompt) {
     GameState start = wellStocked(7);
     const Visit visit = playVisit(start, 11);
     for (const auto& p : visit.prompts) {
@@ -180,7 +180,7 @@ TEST(OutingsBingoVisitTest, TheTirednessLineStandsAboveItsPrompt) {
     EXPECT_EQ(visit.count(kTired), 1);
 }
 
-TEST(OutingsBingoVisitTest, TheBathroomEventFiresOnlyWhenTheBladderReachesExactlyTen) {
+TEST(OutingsBingoVisit, TheBathroomEventFiresOnlyWhenTheBladderReachesExactlyTen) {
     struct {
         float bathroom;
         float health;
@@ -213,7 +213,7 @@ PromptResponder::Answer answeringQuitWith(std::string answer) {
     };
 }
 
-TEST(OutingsBingoVisitTest, TheQuitQuestionLeavesOnAnAnswerStartingWithY) {
+TEST(OutingsBingoVisit, TheQuitQuestionLeavesOnAnAnswerStartingWithY) {
     struct {
         std::string answer;
         bool leaves;
@@ -250,7 +250,7 @@ TEST(OutingsBingoVisitTest, TheQuitQuestionLeavesOnAnAnswerStartingWithY) {
     }
 }
 
-TEST(OutingsBingoVisitTest, TheSameSeedAndKeysGiveTheSameVisit) {
+TEST(OutingsBingoVisit, TheSameSeedAndKeysGiveTheSameVisit) {
     const Visit first = playVisit(wellStocked(10), 2024);
     const Visit again = playVisit(wellStocked(10), 2024);
     const Visit other = playVisit(wellStocked(10), 2025);

@@ -14,7 +14,7 @@ using test_support::Prompt;
 using test_support::RunEnd;
 using test_support::topRows;
 
-using OutingsMiniMartTest = test_support::TownFixture;
+using OutingsMiniMart = test_support::TownFixture;
 
 struct Good {
     std::string choice;
@@ -47,7 +47,7 @@ void fillShelves(GameState& s) {
     for (const auto& good : kGoods) s.*good.stock = n++;
 }
 
-TEST_F(OutingsMiniMartTest, TheMenuAsksWithAQuestionMarkOnly) {
+TEST_F(OutingsMiniMart, TheMenuAsksWithAQuestionMarkOnly) {
     const Outing outing = goToTownAnswering({"3", "10", "5"});
     EXPECT_EQ(outing.end.kind, RunEnd::Kind::Returned);
     ASSERT_EQ(outing.prompts.size(), 3u);
@@ -56,7 +56,7 @@ TEST_F(OutingsMiniMartTest, TheMenuAsksWithAQuestionMarkOnly) {
     EXPECT_EQ(topRows(outing.prompts[1], 12), expected);
 }
 
-TEST_F(OutingsMiniMartTest, EachGoodSellsWhenTheCostEqualsHerMoney) {
+TEST_F(OutingsMiniMart, EachGoodSellsWhenTheCostEqualsHerMoney) {
     for (const auto& good : kGoods) {
         state = GameState{};
         fillShelves(state);
@@ -80,7 +80,7 @@ TEST_F(OutingsMiniMartTest, EachGoodSellsWhenTheCostEqualsHerMoney) {
     }
 }
 
-TEST_F(OutingsMiniMartTest, ADollarShortIsRefusedWithoutAPromptForEnter) {
+TEST_F(OutingsMiniMart, ADollarShortIsRefusedWithoutAPromptForEnter) {
     for (const auto& good : kGoods) {
         state = GameState{};
         fillShelves(state);
@@ -103,7 +103,7 @@ TEST_F(OutingsMiniMartTest, ADollarShortIsRefusedWithoutAPromptForEnter) {
     }
 }
 
-TEST_F(OutingsMiniMartTest, TheQuantityIsUsedExactlyAsTyped) {
+TEST_F(OutingsMiniMart, TheQuantityIsUsedExactlyAsTyped) {
     struct {
         std::string choice;
         std::string quantity;
@@ -136,7 +136,7 @@ TEST_F(OutingsMiniMartTest, TheQuantityIsUsedExactlyAsTyped) {
     }
 }
 
-TEST_F(OutingsMiniMartTest, AnAnswerThatIsNoGoodShowsTheMenuAgainAndTheNextSaleIsAsTyped) {
+TEST_F(OutingsMiniMart, AnAnswerThatIsNoGoodShowsTheMenuAgainAndTheNextSaleIsAsTyped) {
     state.money = 20;
     const Outing outing =
         goToTownAnswering({"3", "0", "11", "2.5", "-1", "", "2", "1", "", "10", "5"});
@@ -149,7 +149,7 @@ TEST_F(OutingsMiniMartTest, AnAnswerThatIsNoGoodShowsTheMenuAgainAndTheNextSaleI
 }
 
 // A refused quantity buys nothing, then or at a later sale, in this visit or the next.
-TEST_F(OutingsMiniMartTest, ARefusedQuantityLeavesNothingForALaterSale) {
+TEST_F(OutingsMiniMart, ARefusedQuantityLeavesNothingForALaterSale) {
     state.money = 12;
     const Outing outing =
         goToTownAnswering({"3", "2", "7", "2", "1", "", "10", "3", "2", "2", "", "10", "5"});

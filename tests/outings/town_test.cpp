@@ -14,9 +14,9 @@ using test_support::Prompt;
 using test_support::RunEnd;
 using test_support::topRows;
 
-using OutingsTownTest = test_support::TownFixture;
+using OutingsTown = test_support::TownFixture;
 
-TEST_F(OutingsTownTest, TheTownMenuWaitsOnTheLineBelowItsPlaces) {
+TEST_F(OutingsTown, TheTownMenuWaitsOnTheLineBelowItsPlaces) {
     const Outing outing = goToTownAnswering({"5"});
     EXPECT_EQ(outing.end.kind, RunEnd::Kind::Returned);
     ASSERT_EQ(outing.prompts.size(), 1u);
@@ -27,7 +27,7 @@ TEST_F(OutingsTownTest, TheTownMenuWaitsOnTheLineBelowItsPlaces) {
     }());
 }
 
-TEST_F(OutingsTownTest, AnAnswerThatIsNoPlaceShowsTheMenuAgain) {
+TEST_F(OutingsTown, AnAnswerThatIsNoPlaceShowsTheMenuAgain) {
     const Outing outing = goToTownAnswering({"0", "6", "1.5", "-4", "", "5"});
     EXPECT_EQ(outing.end.kind, RunEnd::Kind::Returned);
     EXPECT_EQ(kinds(outing.prompts),
@@ -43,7 +43,7 @@ Stock pharmacyStock(const GameState& s) {
     return {s.energyPills, s.crackPills, s.buttPlugPills, s.happyPills};
 }
 
-TEST_F(OutingsTownTest, ThePharmacySellsAPackAtAnExactBalanceAndRefusesADollarLess) {
+TEST_F(OutingsTown, ThePharmacySellsAPackAtAnExactBalanceAndRefusesADollarLess) {
     struct {
         std::string choice;
         float price;
@@ -87,7 +87,7 @@ TEST_F(OutingsTownTest, ThePharmacySellsAPackAtAnExactBalanceAndRefusesADollarLe
     }
 }
 
-TEST_F(OutingsTownTest, ThePharmacyShowsHerOwnStock) {
+TEST_F(OutingsTown, ThePharmacyShowsHerOwnStock) {
     state.energyPills = 10;
     state.crackPills = 20;
     state.buttPlugPills = 5;
@@ -104,7 +104,7 @@ TEST_F(OutingsTownTest, ThePharmacyShowsHerOwnStock) {
                                              }));
 }
 
-TEST_F(OutingsTownTest, ThePharmacyShowsItselfAgainForAnAnswerThatIsNoOffer) {
+TEST_F(OutingsTown, ThePharmacyShowsItselfAgainForAnAnswerThatIsNoOffer) {
     state.money = 100;
     const Outing outing = goToTownAnswering({"1", "0", "6", "2.5", "", "5", "5"});
     EXPECT_EQ(outing.end.kind, RunEnd::Kind::Returned);
@@ -114,7 +114,7 @@ TEST_F(OutingsTownTest, ThePharmacyShowsItselfAgainForAnAnswerThatIsNoOffer) {
     EXPECT_EQ(state.money, 100);
 }
 
-TEST_F(OutingsTownTest, TheWelfareOfficePaysOnceADay) {
+TEST_F(OutingsTown, TheWelfareOfficePaysOnceADay) {
     struct {
         float welfareDue;
         float moneyAfter;
@@ -137,7 +137,7 @@ TEST_F(OutingsTownTest, TheWelfareOfficePaysOnceADay) {
     }
 }
 
-TEST_F(OutingsTownTest, ABingoVisitThatEndsQuietlyComesBackToTheTownMenu) {
+TEST_F(OutingsTown, ABingoVisitThatEndsQuietlyComesBackToTheTownMenu) {
     struct {
         const char* name;
         float health;
@@ -167,7 +167,7 @@ TEST_F(OutingsTownTest, ABingoVisitThatEndsQuietlyComesBackToTheTownMenu) {
     }
 }
 
-TEST_F(OutingsTownTest, TheLowHealthMessageIsWipedAtOnceByTheTownMenu) {
+TEST_F(OutingsTown, TheLowHealthMessageIsWipedAtOnceByTheTownMenu) {
     state.health = 2;
     const Outing outing = goToTownAnswering({"4", "5"});
     ASSERT_EQ(outing.prompts.size(), 2u);
@@ -176,7 +176,7 @@ TEST_F(OutingsTownTest, TheLowHealthMessageIsWipedAtOnceByTheTownMenu) {
         << outing.prompts[1].output;
 }
 
-TEST_F(OutingsTownTest, ANapAfterTheBingoHallRunsTheNightAndGoesHome) {
+TEST_F(OutingsTown, ANapAfterTheBingoHallRunsTheNightAndGoesHome) {
     state.health = 2;  // leaves the hall at once, with the nap still due
     state.napFlag = 1;
     state.daysSinceBingo = 6;
@@ -204,7 +204,7 @@ TEST_F(OutingsTownTest, ANapAfterTheBingoHallRunsTheNightAndGoesHome) {
     EXPECT_EQ(state.daysOld, 41);
 }
 
-TEST_F(OutingsTownTest, TheAccidentSendsHerHomeBeforeAnyNap) {
+TEST_F(OutingsTown, TheAccidentSendsHerHomeBeforeAnyNap) {
     state.health = 5;
     state.money = 100;
     state.bathroom = 9;

@@ -49,7 +49,7 @@ struct FontCase {
 };
 constexpr FontCase kWindowFonts[] = {{"Uni2-VGA16.psf", 16}, {"Uni2-VGA8.psf", 8}};
 
-TEST(BoxGlyphTest, EveryBoxCharacterHasAPictureOfItsOwn) {
+TEST(BoxGlyph, EveryBoxCharacterHasAPictureOfItsOwn) {
     for (const FontCase& f : kWindowFonts) {
         const CellFont font(consoleFont(f.file), f.height);
         for (int a = 0xB3; a <= 0xDA; ++a) {
@@ -66,7 +66,7 @@ TEST(BoxGlyphTest, EveryBoxCharacterHasAPictureOfItsOwn) {
 }
 
 // The font's own single-line glyphs, which the drawn ones must join.
-TEST(BoxGlyphTest, SingleLineCharactersAreTheFontsOwn) {
+TEST(BoxGlyph, SingleLineCharactersAreTheFontsOwn) {
     const std::u32string singles = U"│┤┐└┴┬├─┼┘┌";
     for (const FontCase& f : kWindowFonts) {
         const PsfFont psf = consoleFont(f.file);
@@ -82,7 +82,7 @@ TEST(BoxGlyphTest, SingleLineCharactersAreTheFontsOwn) {
 }
 
 // A sibling font of the same package keeps the VGA design's double lines at 8 x 16.
-TEST(BoxGlyphTest, AtEightBySixteenEveryCharacterIsTheVgaDesign) {
+TEST(BoxGlyph, AtEightBySixteenEveryCharacterIsTheVgaDesign) {
     const PsfFont reference = consoleFont("FullGreek-VGA16.psf");
     const CellFont font(consoleFont("Uni2-VGA16.psf"), 16);
     for (int byte = 0xB3; byte <= 0xDA; ++byte) {
@@ -96,7 +96,7 @@ TEST(BoxGlyphTest, AtEightBySixteenEveryCharacterIsTheVgaDesign) {
 }
 
 // At 8 x 8 the double lines are two lines with a gap, on both axes.
-TEST(BoxGlyphTest, AtEightByEightDoubleLinesStayApart) {
+TEST(BoxGlyph, AtEightByEightDoubleLinesStayApart) {
     const CellFont font(consoleFont("Uni2-VGA8.psf"), 8);
     const Glyph& vertical = font.glyph(0xBA);    // ║
     const Glyph& horizontal = font.glyph(0xCD);  // ═
@@ -117,7 +117,7 @@ TEST(BoxGlyphTest, AtEightByEightDoubleLinesStayApart) {
 }
 
 // Fonts whose single lines stand elsewhere get their double lines beside them.
-TEST(BoxGlyphTest, TheGeometryFollowsTheFontsSingleLines) {
+TEST(BoxGlyph, TheGeometryFollowsTheFontsSingleLines) {
     struct Case {
         const char* what;
         test_support::RowPattern rows;
@@ -147,7 +147,7 @@ TEST(BoxGlyphTest, TheGeometryFollowsTheFontsSingleLines) {
     EXPECT_EQ(boxGeometryOf(without, 16), (BoxGeometry{3, 4, 7}));
 }
 
-TEST(BoxGlyphTest, OtherBytesAreNotBoxCharacters) {
+TEST(BoxGlyph, OtherBytesAreNotBoxCharacters) {
     for (const int byte : {0x20, 0x41, 0xB0, 0xB2, 0xDB, 0xDF, 0xFE}) {
         EXPECT_FALSE(drawnBoxCharacter(static_cast<std::uint8_t>(byte), 16, {}).has_value())
             << byte;

@@ -74,7 +74,7 @@ std::vector<int> introAngles() {
     return angles;
 }
 
-class IntroFigureTest : public testing::Test {
+class IntroFigure : public testing::Test {
   protected:
     void SetUp() override {
         screen.setMode(ScreenMode::Mode12);
@@ -88,7 +88,7 @@ class IntroFigureTest : public testing::Test {
     RgbaImage image;
 };
 
-TEST_F(IntroFigureTest, EachHookIsRedAtItsCornerItsEndAndAlongBothStrokes) {
+TEST_F(IntroFigure, EachHookIsRedAtItsCornerItsEndAndAlongBothStrokes) {
     ASSERT_EQ(image.width(), 640);
     ASSERT_EQ(image.height(), 480);
     const Point centre{310, 200};
@@ -106,7 +106,7 @@ TEST_F(IntroFigureTest, EachHookIsRedAtItsCornerItsEndAndAlongBothStrokes) {
     }
 }
 
-TEST_F(IntroFigureTest, NothingButTheFigureIsDrawnAndEveryPixelShowsItsPaletteColour) {
+TEST_F(IntroFigure, NothingButTheFigureIsDrawnAndEveryPixelShowsItsPaletteColour) {
     // The farthest point of a hook is its end, (50, 10) from the centre before turning.
     const double reach = std::hypot(50.0, 10.0) + 1.5;
     int red = 0;
@@ -140,7 +140,7 @@ void expectCellShowsGlyph(const RgbaImage& image, const CellFont& font, std::uin
     }
 }
 
-TEST(ScreenImageTest, CharactersPaintTheirGlyphsInTheirCellsInEveryMode) {
+TEST(ScreenImage, CharactersPaintTheirGlyphsInTheirCellsInEveryMode) {
     struct Case {
         ScreenMode mode;
         PixelSize size;
@@ -181,7 +181,7 @@ TEST(ScreenImageTest, CharactersPaintTheirGlyphsInTheirCellsInEveryMode) {
     }
 }
 
-TEST(ScreenImageTest, TheTitleStandsInEightByEightCellsOnTheFourColourScreen) {
+TEST(ScreenImage, TheTitleStandsInEightByEightCellsOnTheFourColourScreen) {
     Screen screen;
     screen.setMode(ScreenMode::Mode1);
     printAt(screen, 10, 12, "!WEXHOLLOW!");
@@ -199,14 +199,14 @@ TEST(ScreenImageTest, TheTitleStandsInEightByEightCellsOnTheFourColourScreen) {
     EXPECT_TRUE(inked);
 }
 
-TEST(ScreenImageTest, TheTitleIsShownAtFourToThreeAndTwiceAsWideInTheOpeningWindow) {
+TEST(ScreenImage, TheTitleIsShownAtFourToThreeAndTwiceAsWideInTheOpeningWindow) {
     // 320 x 200 with pixels 213/256 as wide as they are tall fills a 4:3 frame of 320 x 240.
     EXPECT_EQ(displayFrameOf(ScreenMode::Mode1), (PixelSize{320, 240}));
     EXPECT_EQ(fitScreen(ScreenMode::Mode1, {640, 480}), (Viewport{0, 0, 640, 480}));
     EXPECT_EQ(fitScreen(ScreenMode::Mode12, {640, 480}), (Viewport{0, 0, 640, 480}));
 }
 
-TEST(ScreenImageTest, TextPrintedOverGraphicsKeepsTheDrawingAroundItsGlyph) {
+TEST(ScreenImage, TextPrintedOverGraphicsKeepsTheDrawingAroundItsGlyph) {
     Screen screen;
     screen.setMode(ScreenMode::Mode12);
     printAt(screen, 2, 3, "H");
@@ -224,7 +224,7 @@ TEST(ScreenImageTest, TextPrintedOverGraphicsKeepsTheDrawingAroundItsGlyph) {
 }
 
 // The underline cursor: the two lowest pixel rows of the cell where the next character goes.
-TEST(ScreenImageTest, TheCursorUnderlinesTheCellOfTheNextCharacter) {
+TEST(ScreenImage, TheCursorUnderlinesTheCellOfTheNextCharacter) {
     struct Case {
         const char* what;
         ScreenMode mode;
@@ -269,7 +269,7 @@ TEST(ScreenImageTest, TheCursorUnderlinesTheCellOfTheNextCharacter) {
 
 // Each step changes the screen as the game does; after each, the renderer that repaints only
 // changed rows leaves the image exactly as a whole render does, and tells which rows it touched.
-TEST(ScreenRendererTest, RepaintingChangedRowsGivesTheWholeRenderAndNamesTheRows) {
+TEST(ScreenRenderer, RepaintingChangedRowsGivesTheWholeRenderAndNamesTheRows) {
     struct Step {
         const char* what;
         std::function<void(Screen&)> change;
@@ -314,7 +314,7 @@ TEST(ScreenRendererTest, RepaintingChangedRowsGivesTheWholeRenderAndNamesTheRows
     }
 }
 
-TEST(PaletteTest, TheSixteenVgaColoursAndTheFourOfTheTitleScreen) {
+TEST(Palette, TheSixteenVgaColoursAndTheFourOfTheTitleScreen) {
     struct Case {
         ScreenMode mode;
         std::uint8_t index;

@@ -7,7 +7,7 @@
 namespace wex {
 namespace {
 
-TEST(ViewportTest, TheLargestWholeScaleThatFitsIsCentredOnBlack) {
+TEST(Viewport, TheLargestWholeScaleThatFitsIsCentredOnBlack) {
     struct Case {
         const char* what;
         ScreenMode mode;
@@ -37,13 +37,13 @@ TEST(ViewportTest, TheLargestWholeScaleThatFitsIsCentredOnBlack) {
     }
 }
 
-TEST(ViewportTest, EveryModeHasAFourToThreeFrameButTheStartScreen) {
+TEST(Viewport, EveryModeHasAFourToThreeFrameButTheStartScreen) {
     EXPECT_EQ(displayFrameOf(ScreenMode::Mode12), (PixelSize{640, 480}));
     EXPECT_EQ(displayFrameOf(ScreenMode::Mode1), (PixelSize{320, 240}));
     EXPECT_EQ(displayFrameOf(ScreenMode::Start), (PixelSize{640, 400}));
 }
 
-TEST(ViewportTest, AWindowSmallerThanTheScreenShowsItShrunkInShape) {
+TEST(Viewport, AWindowSmallerThanTheScreenShowsItShrunkInShape) {
     const Viewport place = fitScreen(ScreenMode::Mode12, {400, 400});
     EXPECT_EQ(place.width, 400);
     EXPECT_EQ(place.height, 300);
@@ -54,7 +54,7 @@ TEST(ViewportTest, AWindowSmallerThanTheScreenShowsItShrunkInShape) {
     EXPECT_GE(tiny.height, 1);
 }
 
-TEST(ViewportTest, TheWindowOpensAtTheLargestWholeScaleTheDesktopHolds) {
+TEST(Viewport, TheWindowOpensAtTheLargestWholeScaleTheDesktopHolds) {
     EXPECT_EQ(windowScaleFor({1856, 1016}), 2);  // a 1920 x 1080 desktop less a panel
     EXPECT_EQ(windowScaleFor({2560, 1440}), 3);
     EXPECT_EQ(windowScaleFor({800, 600}), 1);

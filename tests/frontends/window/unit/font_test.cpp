@@ -32,7 +32,7 @@ void expectGlyphIsTestGlyph(const PsfFont& font, int glyph) {
     }
 }
 
-TEST(PsfFontTest, BothVersionsFindGlyphsThroughTheirUnicodeTables) {
+TEST(PsfFont, BothVersionsFindGlyphsThroughTheirUnicodeTables) {
     // Glyph 0 lists A and the sequence A + combining ring; glyph 1 lists a box corner and A
     // again; glyph 2 lists the ring above alone.
     const std::vector<std::vector<char32_t>> table = {
@@ -59,7 +59,7 @@ TEST(PsfFontTest, BothVersionsFindGlyphsThroughTheirUnicodeTables) {
     }
 }
 
-TEST(PsfFontTest, DamagedFontsAreRefusedWithTheirName) {
+TEST(PsfFont, DamagedFontsAreRefusedWithTheirName) {
     Bytes cutGlyphs = psf1Font(16, {{U'A'}});
     cutGlyphs.resize(4 + 100 * 16);
     Bytes cutPsf2Header = psf2Font(8, 1, {{U'A'}});
@@ -93,7 +93,7 @@ TEST(PsfFontTest, DamagedFontsAreRefusedWithTheirName) {
     }
 }
 
-TEST(PsfFontTest, ReadsCompressedAndPlainFiles) {
+TEST(PsfFont, ReadsCompressedAndPlainFiles) {
     test_support::TempDir dir;
     const Bytes bytes = psf1Font(8, {{U'x'}, {U'y'}});
     std::ofstream(dir.path() / "plain.psf", std::ios::binary)
@@ -106,7 +106,7 @@ TEST(PsfFontTest, ReadsCompressedAndPlainFiles) {
 }
 
 // The real fonts, as the window loads them.
-class ConsoleFontTest : public testing::Test {
+class ConsoleFont : public testing::Test {
   protected:
     static const ScreenFonts& fonts() {
         static const ScreenFonts loaded = loadScreenFonts();
@@ -125,7 +125,7 @@ bool isBlank(std::uint8_t byte) {
     return byte == 0x00 || byte == ' ' || byte == 0xFF;
 }
 
-TEST_F(ConsoleFontTest, EveryByteResolvesInBothFontsAndShowsSomething) {
+TEST_F(ConsoleFont, EveryByteResolvesInBothFontsAndShowsSomething) {
     for (const CellFont* font : {&fonts().tall, &fonts().small}) {
         SCOPED_TRACE(font->cellHeight());
         for (int b = 0; b < 256; ++b) {
@@ -140,7 +140,7 @@ TEST_F(ConsoleFontTest, EveryByteResolvesInBothFontsAndShowsSomething) {
 }
 
 // A byte that the font has stands for the font's glyph of its own character.
-TEST_F(ConsoleFontTest, BytesTheFontHasShowItsGlyphForTheirCharacter) {
+TEST_F(ConsoleFont, BytesTheFontHasShowItsGlyphForTheirCharacter) {
     for (const CellFont* font : {&fonts().tall, &fonts().small}) {
         const PsfFont& source = psf(font->cellHeight());
         for (const std::uint8_t byte :
@@ -160,12 +160,12 @@ TEST_F(ConsoleFontTest, BytesTheFontHasShowItsGlyphForTheirCharacter) {
     }
 }
 
-TEST_F(ConsoleFontTest, AFontOfTheWrongCellSizeIsRefused) {
+TEST_F(ConsoleFont, AFontOfTheWrongCellSizeIsRefused) {
     EXPECT_THROW(CellFont(psf(8), 16), FontUnavailable);
     EXPECT_THROW(CellFont(psf(16), 8), FontUnavailable);
 }
 
-TEST(ScreenFontsTest, AMissingFontNamesTheFileAndThePackage) {
+TEST(ScreenFonts, AMissingFontNamesTheFileAndThePackage) {
     test_support::TempDir empty;
     try {
         loadScreenFonts(empty.path());
@@ -178,7 +178,7 @@ TEST(ScreenFontsTest, AMissingFontNamesTheFileAndThePackage) {
 }
 
 // The blocks fill their share of the cell exactly, at both heights.
-TEST(BlockGlyphTest, BlocksAndShadesCoverTheirPartOfTheCell) {
+TEST(BlockGlyph, BlocksAndShadesCoverTheirPartOfTheCell) {
     struct Case {
         std::uint8_t byte;
         const char* name;
@@ -215,7 +215,7 @@ TEST(BlockGlyphTest, BlocksAndShadesCoverTheirPartOfTheCell) {
     }
 }
 
-TEST(BlockGlyphTest, ShadesAreEvenAndTheDarkOneIsTheLightOneInverted) {
+TEST(BlockGlyph, ShadesAreEvenAndTheDarkOneIsTheLightOneInverted) {
     for (const int height : {8, 16}) {
         const auto light = drawnBlock(0xB0, height);
         const auto medium = drawnBlock(0xB1, height);
@@ -229,14 +229,14 @@ TEST(BlockGlyphTest, ShadesAreEvenAndTheDarkOneIsTheLightOneInverted) {
     }
 }
 
-TEST(BlockGlyphTest, OtherBytesAreNotDrawn) {
+TEST(BlockGlyph, OtherBytesAreNotDrawn) {
     for (const std::uint8_t byte :
          {std::uint8_t{'A'}, std::uint8_t{0xC4}, std::uint8_t{0xFE}, std::uint8_t{0xDA}}) {
         EXPECT_FALSE(drawnBlock(byte, 16).has_value()) << int{byte};
     }
 }
 
-TEST_F(ConsoleFontTest, BlockBytesAreDrawnInBothFonts) {
+TEST_F(ConsoleFont, BlockBytesAreDrawnInBothFonts) {
     for (const std::uint8_t byte : {0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF}) {
         EXPECT_EQ(fonts().tall.source(byte), GlyphSource::Drawn) << int{byte};
         EXPECT_EQ(fonts().tall.glyph(byte), *drawnBlock(byte, 16)) << int{byte};

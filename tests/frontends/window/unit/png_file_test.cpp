@@ -89,21 +89,21 @@ void expectSamePixels(const RgbaImage& a, const RgbaImage& b) {
     }
 }
 
-TEST(PngFileTest, AWrittenShotReadsBackPixelForPixel) {
+TEST(PngFile, AWrittenShotReadsBackPixelForPixel) {
     test_support::TempDir dir;
     const RgbaImage image = sampleImage();
     writeNewPng(image, dir.path() / "shot.png");
     expectSamePixels(readPng(dir.path() / "shot.png"), image);
 }
 
-TEST(PngFileTest, AnExistingFileIsNeverOverwritten) {
+TEST(PngFile, AnExistingFileIsNeverOverwritten) {
     test_support::TempDir dir;
     writeFile(dir.path() / "taken.png", "not mine");
     EXPECT_THROW(writeNewPng(sampleImage(), dir.path() / "taken.png"), PngError);
     EXPECT_EQ(contents(dir.path() / "taken.png"), "not mine");
 }
 
-TEST(PngFileTest, ShotsTakeTheNextFreeNameAndLeaveSavesAndOlderShotsAlone) {
+TEST(PngFile, ShotsTakeTheNextFreeNameAndLeaveSavesAndOlderShotsAlone) {
     test_support::TempDir dir;
     writeFile(dir.path() / "ROSE.DAT", "a save");
     writeFile(dir.path() / "wexhollow-001.png", "an older shot");
@@ -117,7 +117,7 @@ TEST(PngFileTest, ShotsTakeTheNextFreeNameAndLeaveSavesAndOlderShotsAlone) {
     expectSamePixels(readPng(dir.path() / "wexhollow-004.png"), image);
 }
 
-TEST(PngFileTest, AShotAppearsUnderItsNameOnlyWhenWhollyWritten) {
+TEST(PngFile, AShotAppearsUnderItsNameOnlyWhenWhollyWritten) {
     test_support::TempDir dir;
     DirectoryWatch watch(dir.path());
     saveScreenshot(sampleImage(), dir.path());
@@ -144,13 +144,13 @@ TEST(PngFileTest, AShotAppearsUnderItsNameOnlyWhenWhollyWritten) {
     _exit(1);
 }
 
-TEST(PngFileTest, AShotThatCannotBeWrittenLeavesNoFileBehind) {
+TEST(PngFile, AShotThatCannotBeWrittenLeavesNoFileBehind) {
     test_support::TempDir dir;
     EXPECT_EXIT(saveUnderATinyFileSizeLimit(dir.path()), testing::ExitedWithCode(0), "");
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{});
 }
 
-TEST(PngFileTest, FailuresAreReportedNotCrashed) {
+TEST(PngFile, FailuresAreReportedNotCrashed) {
     test_support::TempDir dir;
     EXPECT_THROW(saveScreenshot(sampleImage(), dir.path() / "no such directory"), PngError);
     writeFile(dir.path() / "bad.png", "this is no picture");

@@ -15,7 +15,7 @@ std::string describe(std::optional<KeyPress> key) {
     return "kind " + std::to_string(int(key->kind)) + " byte " + std::to_string(key->byte);
 }
 
-TEST(SdlKeysTest, KeyDownEventsGiveTheEditingKeysAndLeaveCharactersToTextInput) {
+TEST(SdlKeys, KeyDownEventsGiveTheEditingKeysAndLeaveCharactersToTextInput) {
     struct Case {
         const char* what;
         SDL_Keycode key;
@@ -53,7 +53,7 @@ TEST(SdlKeysTest, KeyDownEventsGiveTheEditingKeysAndLeaveCharactersToTextInput) 
     }
 }
 
-TEST(SdlKeysTest, TextInputGivesCodePageBytes) {
+TEST(SdlKeys, TextInputGivesCodePageBytes) {
     struct Case {
         const char* what;
         std::string utf8;
@@ -82,7 +82,7 @@ TEST(SdlKeysTest, TextInputGivesCodePageBytes) {
 }
 
 // Every printable key gives its character once: as text, never also as a key-down.
-TEST(SdlKeysTest, NoPrintableKeyCountsTwice) {
+TEST(SdlKeys, NoPrintableKeyCountsTwice) {
     for (SDL_Keycode key = SDLK_SPACE; key < SDLK_DELETE; ++key) {
         const std::string text(1, static_cast<char>(key));
         EXPECT_EQ(describe(keyPressForKeyDown(key, KMOD_NONE)), "nothing") << text;
@@ -97,7 +97,7 @@ TEST(SdlKeysTest, NoPrintableKeyCountsTwice) {
     }
 }
 
-TEST(SdlKeysTest, TheWindowKeepsFullScreenAndScreenshotKeysForItself) {
+TEST(SdlKeys, TheWindowKeepsFullScreenAndScreenshotKeysForItself) {
     struct Case {
         const char* what;
         SDL_Keycode key;

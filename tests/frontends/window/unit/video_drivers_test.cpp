@@ -14,7 +14,7 @@ struct DriverCase {
     std::optional<std::string> drivers;
 };
 
-TEST(VideoDriversTest, OnlyANamedDisplayOrTheChosenDriverIsTried) {
+TEST(VideoDrivers, OnlyANamedDisplayOrTheChosenDriverIsTried) {
     const DriverCase cases[] = {
         {nullptr, nullptr, nullptr, std::nullopt},
         {"", "", "", std::nullopt},

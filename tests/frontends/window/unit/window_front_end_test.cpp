@@ -103,9 +103,9 @@ void expectShotShows(const std::filesystem::path& shotFile, const Screen& screen
     }
 }
 
-class WindowFrontEndTest : public testing::Test {
+class WindowFrontEnds : public testing::Test {
   protected:
-    WindowFrontEndTest() {
+    WindowFrontEnds() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         frontEnd.emplace(loadScreenFonts());
         // Whatever the driver itself queued at start-up, so each test sees only its own.
@@ -117,7 +117,7 @@ class WindowFrontEndTest : public testing::Test {
     std::optional<HandClockFrontEnd> frontEnd;
 };
 
-TEST_F(WindowFrontEndTest, ACharacterKeyCountsOnceAndEditingKeysComeFromKeyEvents) {
+TEST_F(WindowFrontEnds, ACharacterKeyCountsOnceAndEditingKeysComeFromKeyEvents) {
     pushTypedCharacter('o');
     pushTypedCharacter('k');
     pushText("\u00E9");
@@ -134,7 +134,7 @@ TEST_F(WindowFrontEndTest, ACharacterKeyCountsOnceAndEditingKeysComeFromKeyEvent
     EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
 }
 
-TEST_F(WindowFrontEndTest, AModifierAloneIsAKeyThatQueuesNothing) {
+TEST_F(WindowFrontEnds, AModifierAloneIsAKeyThatQueuesNothing) {
     for (const SDL_Keycode modifier : {SDLK_LSHIFT, SDLK_RCTRL, SDLK_LALT}) {
         pushKeyDown(modifier);
         EXPECT_EQ(describe(frontEnd->waitKey(std::nullopt)), describe(KeyPress::other()))
@@ -142,7 +142,7 @@ TEST_F(WindowFrontEndTest, AModifierAloneIsAKeyThatQueuesNothing) {
     }
 }
 
-TEST_F(WindowFrontEndTest, FullScreenAndScreenshotKeysNeverReachTheGame) {
+TEST_F(WindowFrontEnds, FullScreenAndScreenshotKeysNeverReachTheGame) {
     Screen screen;
     screen.setMode(ScreenMode::Mode12);
     for (const char c : std::string("MONEY: 50")) screen.putChar(static_cast<std::uint8_t>(c));
@@ -158,7 +158,7 @@ TEST_F(WindowFrontEndTest, FullScreenAndScreenshotKeysNeverReachTheGame) {
 
 // F12 pressed as the window opens, before the game shows its first screen, is not lost: the
 // first screen shown makes the shot, once.
-TEST_F(WindowFrontEndTest, AScreenshotAskedForBeforeTheFirstScreenShowsThatScreen) {
+TEST_F(WindowFrontEnds, AScreenshotAskedForBeforeTheFirstScreenShowsThatScreen) {
     pushKeyDown(SDLK_F12);
     EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
     const Screen screen = screenIn(ScreenMode::Mode12);
@@ -171,7 +171,7 @@ TEST_F(WindowFrontEndTest, AScreenshotAskedForBeforeTheFirstScreenShowsThatScree
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "wexhollow-002.png"));
 }
 
-TEST_F(WindowFrontEndTest, TheWindowNeverGetsSmallerThanTheShownModeAtScaleOne) {
+TEST_F(WindowFrontEnds, TheWindowNeverGetsSmallerThanTheShownModeAtScaleOne) {
     struct ModeCase {
         ScreenMode mode;
         PixelSize smallest;
@@ -192,7 +192,7 @@ TEST_F(WindowFrontEndTest, TheWindowNeverGetsSmallerThanTheShownModeAtScaleOne) 
     }
 }
 
-TEST_F(WindowFrontEndTest, LeavingFullScreenGivesBackTheWindowsSizeAndPicture) {
+TEST_F(WindowFrontEnds, LeavingFullScreenGivesBackTheWindowsSizeAndPicture) {
     const Screen screen = screenIn(ScreenMode::Mode12);
     frontEnd->show(screen);
     SDL_Window* window = theWindow();
@@ -209,7 +209,7 @@ TEST_F(WindowFrontEndTest, LeavingFullScreenGivesBackTheWindowsSizeAndPicture) {
     EXPECT_EQ(drawableOf(window), before);
 }
 
-TEST_F(WindowFrontEndTest, TheTitleNamesAScreenshotForAFewSecondsOnly) {
+TEST_F(WindowFrontEnds, TheTitleNamesAScreenshotForAFewSecondsOnly) {
     const Screen screen = screenIn(ScreenMode::Mode12);
     frontEnd->show(screen);
     SDL_Window* window = theWindow();
@@ -226,7 +226,7 @@ TEST_F(WindowFrontEndTest, TheTitleNamesAScreenshotForAFewSecondsOnly) {
     EXPECT_STREQ(SDL_GetWindowTitle(window), "Wexhollow");
 }
 
-TEST_F(WindowFrontEndTest, AWaitWhoseDeadlineHasPassedReturnsNothing) {
+TEST_F(WindowFrontEnds, AWaitWhoseDeadlineHasPassedReturnsNothing) {
     EXPECT_EQ(describe(frontEnd->waitKey(frontEnd->now())), "nothing");
     // Window events are no key presses either.
     pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
@@ -234,7 +234,7 @@ TEST_F(WindowFrontEndTest, AWaitWhoseDeadlineHasPassedReturnsNothing) {
     EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
 }
 
-TEST_F(WindowFrontEndTest, ClosingTheWindowEndsTheProgramNormally) {
+TEST_F(WindowFrontEnds, ClosingTheWindowEndsTheProgramNormally) {
     pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     try {
         frontEnd->waitKey(std::nullopt);
@@ -244,7 +244,7 @@ TEST_F(WindowFrontEndTest, ClosingTheWindowEndsTheProgramNormally) {
     }
 }
 
-TEST_F(WindowFrontEndTest, SigtermEndsAWaitWithItsStatus) {
+TEST_F(WindowFrontEnds, SigtermEndsAWaitWithItsStatus) {
     std::raise(SIGTERM);
     try {
         frontEnd->waitKey(std::nullopt);
