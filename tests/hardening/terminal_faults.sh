@@ -6,7 +6,7 @@
 # Usage: terminal_faults.sh WEXHOLLOW
 game=$(realpath "$1")
 [ -x "$game" ] || { echo "FAIL: $game is not a program"; exit 1; }
-# The pane, the waits, the terminal-mode records and the way to the menu are the terminal
+# The pane, the waits, the terminal-mode notes and the way to the menu are the terminal
 # end-to-end runs' own.
 source "$(dirname "$0")/../frontends/terminal/e2e/tmux_harness.sh"
 source "$(dirname "$0")/../frontends/terminal/e2e/steps_game.sh"

@@ -28,7 +28,7 @@ struct LifeWait {
 };
 
 // A game on the main screen with a player who answers each line input in turn
-// from a list, only when it is asked, and a record of every wait on the way.
+// from a list, only when it is asked, and a log of every wait on the way.
 // Pauses are never answered: a timed one runs out on the virtual clock.
 class LifeScenario {
   public:
@@ -39,7 +39,7 @@ class LifeScenario {
 
     LifeScenario() {
         console.setScreenMode(12);
-        keys.onShow([this](const Screen& screen) { record(screen); });
+        keys.onShow([this](const Screen& screen) { logWait(screen); });
     }
     ~LifeScenario() { keys.onShow(nullptr); }
     LifeScenario(const LifeScenario&) = delete;
@@ -89,7 +89,7 @@ class LifeScenario {
     }
 
   private:
-    void record(const Screen& screen) {
+    void logWait(const Screen& screen) {
         const bool lineInput = screen.cursorVisible();
         // Keys still scripted belong to the answer being typed.
         if (lineInput && keys.scriptedKeysLeft() > 0) return;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs inside the tmux pane: records the terminal modes before and after the program, the
+# Runs inside the tmux pane: notes the terminal modes before and after the program, the
 # program's process id and its exit status, then keeps the pane open for the test to read.
 # Usage: run_in_pane.sh WORK_DIR PROGRAM [ARGUMENTS...]
 work=$1
