@@ -13,7 +13,7 @@
 #include "frontend_support/pixels/psf_font.h"
 #include "frontends/window/console_fonts.h"
 #include "support/temp_dir.h"
-#include "frontend_support/pixels/test_fonts.h"
+#include "test_fonts.h"
 
 namespace wex {
 namespace {
