@@ -1,9 +1,8 @@
 // The console fonts: the PSF reader on fonts built here, the 256 glyphs of code page 437 in
-// the real Debian fonts, the block characters drawn in code, and the messages for a font
-// that is missing or damaged.
+// the real Debian fonts, the block characters drawn in code, and the message for a damaged
+// font.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,9 @@
 #include "frontend_support/pixels/block_glyphs.h"
 #include "frontend_support/pixels/cell_font.h"
 #include "frontend_support/pixels/psf_font.h"
-#include "frontends/window/console_fonts.h"
-#include "support/temp_dir.h"
+#include "frontend_support/pixels/screen_fonts.h"
 #include "test_fonts.h"
+#include "unpacked_fonts.h"
 
 namespace wex {
 namespace {
@@ -93,30 +92,13 @@ TEST(PsfFont, DamagedFontsAreRefusedWithTheirName) {
     }
 }
 
-TEST(PsfFont, ReadsCompressedAndPlainFiles) {
-    test_support::TempDir dir;
-    const Bytes bytes = psf1Font(8, {{U'x'}, {U'y'}});
-    std::ofstream(dir.path() / "plain.psf", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    const PsfFont font = loadPsfFile(dir.path() / "plain.psf");
-    EXPECT_EQ(font.height(), 8);
-    EXPECT_EQ(font.glyphFor(U'y'), 1);
-    EXPECT_THROW(loadPsfFile(dir.path() / "absent.psf.gz"), FontUnavailable);
-}
-
-// The real fonts, as the window loads them.
+// The real fonts, as the window and the browser read them.
 class ConsoleFont : public testing::Test {
   protected:
-    static const ScreenFonts& fonts() {
-        static const ScreenFonts loaded = loadScreenFonts();
-        return loaded;
-    }
+    static const ScreenFonts& fonts() { return test_support::unpackedScreenFonts(); }
     static const PsfFont& psf(int height) {
-        static const PsfFont tall =
-            loadPsfFile(std::string(kConsoleFontDirectory) + "/Uni2-VGA16.psf.gz");
-        static const PsfFont small =
-            loadPsfFile(std::string(kConsoleFontDirectory) + "/Uni2-VGA8.psf.gz");
+        static const PsfFont tall = test_support::unpackedConsoleFont(kTallFontName);
+        static const PsfFont small = test_support::unpackedConsoleFont(kSmallFontName);
         return height == 16 ? tall : small;
     }
 };
@@ -163,18 +145,6 @@ TEST_F(ConsoleFont, BytesTheFontHasShowItsGlyphForTheirCharacter) {
 TEST_F(ConsoleFont, AFontOfTheWrongCellSizeIsRefused) {
     EXPECT_THROW(CellFont(psf(8), 16), FontUnavailable);
     EXPECT_THROW(CellFont(psf(16), 8), FontUnavailable);
-}
-
-TEST(ScreenFonts, AMissingFontNamesTheFileAndThePackage) {
-    test_support::TempDir empty;
-    try {
-        loadScreenFonts(empty.path());
-        FAIL() << "fonts loaded from an empty directory";
-    } catch (const FontUnavailable& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("Uni2-VGA16.psf.gz"), std::string::npos) << message;
-        EXPECT_NE(message.find("console-setup-linux"), std::string::npos) << message;
-    }
 }
 
 // The blocks fill their share of the cell exactly, at both heights.
