@@ -89,6 +89,6 @@ void writeAll(const FileSystem& files, int fd, off_t offset, std::string_view by
 
 // As replaceNumberSlots(name, values), through the given system calls.
 void replaceNumberSlots(std::string_view name, std::span<const float> values,
-                          const FileSystem& files);
+                        const FileSystem& files);
 
 }  // namespace wex

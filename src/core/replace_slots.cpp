@@ -116,7 +116,7 @@ void writeInPlace(const FileSystem& files, ExistingFile& existing, const std::st
 }  // namespace
 
 void replaceNumberSlots(std::string_view name, std::span<const float> values,
-                          const FileSystem& files) {
+                        const FileSystem& files) {
     const std::string fileName = hostFileName(name);
     std::optional<ExistingFile> existing = openExisting(files, fileName);
     removeStaleTemporaries(files, fileName);

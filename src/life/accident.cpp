@@ -21,7 +21,7 @@ enum class Aftermath {
 
 struct AccidentScene {
     bool clearsScreen;
-    std::array<std::string_view, 4> lines;  // printed before the prompt for Enter; unused ones stay empty
+    std::array<std::string_view, 4> lines;  // shown before the Enter prompt; unused ones stay empty
     std::string_view enterPrompt;
     Aftermath aftermath;
 };

@@ -63,7 +63,7 @@ struct FridgeEffects {
 struct FridgeItem {
     float GameState::*count;
     std::string_view label;
-    std::array<std::string_view, 2> lines;  // printed before the prompt for Enter; unused ones stay empty
+    std::array<std::string_view, 2> lines;  // shown before the Enter prompt; unused ones stay empty
     std::string_view enterPrompt;
     FridgeEffects effects;
 };

@@ -343,7 +343,7 @@ TEST(DrawLine, ALineHasOnePixelPerStepOfItsLongerAxisOnTheIdealLine) {
         Screen s = screenIn(ScreenMode::Mode12);
         drawLine(s, line.from, line.to, 9);
         const auto label = testing::Message() << "(" << line.from.x << "," << line.from.y << ")-("
-                                                << line.to.x << "," << line.to.y << ")";
+                                              << line.to.x << "," << line.to.y << ")";
         EXPECT_EQ(s.pixel(int(line.from.x), int(line.from.y)), 9) << label;
         EXPECT_EQ(s.pixel(int(line.to.x), int(line.to.y)), 9) << label;
         const std::int64_t dx = line.to.x - line.from.x, dy = line.to.y - line.from.y;

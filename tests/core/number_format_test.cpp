@@ -23,14 +23,14 @@ TEST_P(NumberText, FormatsSevenDigitsFixedOrScientific) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, NumberText,
     testing::Values(FormatCase{5.0f, " 5"}, FormatCase{-3.0f, "-3"}, FormatCase{0.0f, " 0"},
-                      FormatCase{-0.0f, " 0"}, FormatCase{25.0f, " 25"},
-                      FormatCase{999950.0f, " 999950"}, FormatCase{2.5f, " 2.5"},
-                      FormatCase{0.5f, " .5"}, FormatCase{-0.5f, "-.5"},
-                      FormatCase{1e6f, " 1000000"}, FormatCase{1e7f, " 1E+07"},
-                      FormatCase{-1e7f, "-1E+07"}, FormatCase{1e-8f, " 1E-08"},
-                      FormatCase{1e-7f, " .0000001"}, FormatCase{9999999.0f, " 9999999"},
-                      FormatCase{1.5e10f, " 1.5E+10"}, FormatCase{100.0f, " 100"},
-                      FormatCase{0.3f, " .3"}, FormatCase{33.333332f, " 33.33333"}));
+                    FormatCase{-0.0f, " 0"}, FormatCase{25.0f, " 25"},
+                    FormatCase{999950.0f, " 999950"}, FormatCase{2.5f, " 2.5"},
+                    FormatCase{0.5f, " .5"}, FormatCase{-0.5f, "-.5"}, FormatCase{1e6f, " 1000000"},
+                    FormatCase{1e7f, " 1E+07"}, FormatCase{-1e7f, "-1E+07"},
+                    FormatCase{1e-8f, " 1E-08"}, FormatCase{1e-7f, " .0000001"},
+                    FormatCase{9999999.0f, " 9999999"}, FormatCase{1.5e10f, " 1.5E+10"},
+                    FormatCase{100.0f, " 100"}, FormatCase{0.3f, " .3"},
+                    FormatCase{33.333332f, " 33.33333"}));
 
 // Each value's exact expansion decides, not the decimal it was typed as.
 INSTANTIATE_TEST_SUITE_P(
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     NotFinite, NumberText,
     testing::Values(FormatCase{std::numeric_limits<float>::quiet_NaN(), " NaN"},
-                      FormatCase{std::numeric_limits<float>::infinity(), " Inf"},
-                      FormatCase{-std::numeric_limits<float>::infinity(), "-Inf"}));
+                    FormatCase{std::numeric_limits<float>::infinity(), " Inf"},
+                    FormatCase{-std::numeric_limits<float>::infinity(), "-Inf"}));
 
 TEST(NumberText, EveryFloatGivesAShortWellFormedText) {
     // A spread of bit patterns across every exponent, signs and the specials among them.

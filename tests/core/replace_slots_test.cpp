@@ -353,8 +353,7 @@ TEST_F(ReplaceNumberSlots, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsWritten
             const std::string expected = writtenOneByOne(before, values);
             writeFileBytes("SAVE.DAT", *before);
             const ino_t inode = inodeOf("SAVE.DAT");
-            EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", values, files); }), "")
-                << label;
+            EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", values, files); }), "") << label;
             EXPECT_EQ(fileBytes("SAVE.DAT"), expected) << label;
             EXPECT_EQ(inodeOf("SAVE.DAT"), inode) << label;
             EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"}) << label;

@@ -310,7 +310,8 @@ TEST_F(FileName, OrdinaryNamesAreAcceptedAndSpelledInUtf8OnTheHost) {
         {"\x9b\x9c\x9d.DAT", "\u00a2\u00a3\u00a5.DAT"},
         {"\xC9\xCD\xBB.DAT", "\u2554\u2550\u2557.DAT"},
         {std::string(255, 'C'), std::string(255, 'C')},
-        {std::string(127, '\x82'), [] {
+        {std::string(127, '\x82'),
+         [] {
              std::string host;
              for (int i = 0; i < 127; ++i) host += "\u00e9";
              return host;

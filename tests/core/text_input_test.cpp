@@ -28,11 +28,11 @@ TEST_P(ParseText, ReadsTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, ParseText,
     testing::Values(TextCase{"Yes", "Yes"}, TextCase{"  bob  ", "bob"}, TextCase{"", ""},
-                      TextCase{"\t x", "x"}, TextCase{"a b", "a b"}, TextCase{"\"a, b\"", "a, b"},
-                      TextCase{"  \"quoted\"  ", "quoted"}, TextCase{"\"open", "open"},
-                      TextCase{"\" keep \"", " keep "}, TextCase{"yes, please", std::nullopt},
-                      TextCase{"yes,", std::nullopt}, TextCase{"\"quoted\" extra", std::nullopt},
-                      TextCase{"\"a\",b", std::nullopt}));
+                    TextCase{"\t x", "x"}, TextCase{"a b", "a b"}, TextCase{"\"a, b\"", "a, b"},
+                    TextCase{"  \"quoted\"  ", "quoted"}, TextCase{"\"open", "open"},
+                    TextCase{"\" keep \"", " keep "}, TextCase{"yes, please", std::nullopt},
+                    TextCase{"yes,", std::nullopt}, TextCase{"\"quoted\" extra", std::nullopt},
+                    TextCase{"\"a\",b", std::nullopt}));
 
 TEST(TextOps, UpperCaseTouchesOnlyAsciiLetters) {
     EXPECT_EQ(upperCase("Yes"), "YES");

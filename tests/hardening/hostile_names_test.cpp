@@ -102,7 +102,8 @@ TEST(HostileNames, AtTheSavePromptTheGameGoesOnAndWritesOnlyHere) {
         GameRun run;
         startNewGame(run);
         const auto before = saveSlots(run.state);
-        // The Enter answers the refusal's prompt for Enter, or the exit question of a save that worked.
+        // The Enter answers the refusal's prompt for Enter, or the exit question of a save that
+        // worked.
         run.keys.type("8\n" + name.typed + "\n\n");
         const std::string shown = testing::PrintToString(name.typed);
         EXPECT_TRUE(run.run([&] { mainLoop(run.state, run.console); }).scriptRanOut()) << shown;

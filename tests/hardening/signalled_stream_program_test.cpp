@@ -146,7 +146,8 @@ class StreamGame {
     const std::string& output() const { return text_; }
     std::size_t occurrences(const std::string& text) const {
         std::size_t n = 0;
-        for (auto at = text_.find(text); at != std::string::npos; at = text_.find(text, at + 1)) ++n;
+        for (auto at = text_.find(text); at != std::string::npos; at = text_.find(text, at + 1))
+            ++n;
         return n;
     }
 

@@ -1,10 +1,11 @@
+#include "life/night.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "life/main_loop.h"
-#include "life/night.h"
 #include "life_scenario.h"
 
 namespace wex {
@@ -130,7 +131,7 @@ TEST(LifeNight, PillsTakenOrMissedAndTheNightsPrice) {
         game.answer({"", ""});
         game.run([&] { runNight(game.state, game.console); });
         const auto label = testing::Message() << c.happyPills << "/" << c.crackPills << "/"
-                                                << c.penalty << "/" << c.health;
+                                              << c.penalty << "/" << c.health;
         EXPECT_EQ(game.row(1), c.happyLine) << label;
         EXPECT_EQ(game.row(2), c.crackLine) << label;
         EXPECT_EQ(game.state.happyPills, c.happyAfter) << label;

@@ -1,3 +1,5 @@
+#include "life/status_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "life/main_loop.h"
-#include "life/status_tables.h"
 #include "life_scenario.h"
 
 namespace wex {

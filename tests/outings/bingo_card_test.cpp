@@ -1,3 +1,5 @@
+#include "outings/bingo_card.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "outings/bingo_card.h"
 #include "support/console_harness.h"
 
 namespace wex {

@@ -1,3 +1,5 @@
+#include "startup/intro.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "core/draw_path.h"
-#include "startup/intro.h"
 #include "startup/intro_art.h"
 #include "startup_run.h"
 

@@ -15,8 +15,8 @@ namespace {
 
 using test_support::fileBytes;
 using test_support::floatAt;
-using test_support::slotFileBytes;
 using test_support::RunEnd;
+using test_support::slotFileBytes;
 using test_support::StartupRun;
 using test_support::writeFileBytes;
 

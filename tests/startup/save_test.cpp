@@ -20,9 +20,9 @@ using test_support::fileBytes;
 using test_support::floatAt;
 using test_support::kNewSaveFileLength;
 using test_support::kSlotLength;
-using test_support::slotFileBytes;
 using test_support::RunEnd;
 using test_support::savedNumbers;
+using test_support::slotFileBytes;
 using test_support::StartupRun;
 using test_support::writeFileBytes;
 

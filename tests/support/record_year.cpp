@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "frontends/headless/headless_front_end.h"
 #include "frontend_support/recording/recording_format.h"
 #include "frontend_support/recording/recording_front_end.h"
+#include "frontends/headless/headless_front_end.h"
 #include "launch/command_line.h"
 #include "support/year_bot.h"
 
@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     std::printf("nights %d, turns %d, bingo visits %d, games won %d, saves %d, ending %d\n",
                 year.nightsPlayed, year.turns, year.bingoVisits, year.bingoGamesWon, year.saves,
                 static_cast<int>(year.ending));
-    const bool whole = year.runs == 1 && year.ending == wex::test_support::YearEnding::HundredthBirthday;
+    const bool whole =
+        year.runs == 1 && year.ending == wex::test_support::YearEnding::HundredthBirthday;
     return whole && file.flush() ? 0 : 1;
 }

@@ -140,7 +140,8 @@ TEST(BoxGlyph, TheGeometryFollowsTheFontsSingleLines) {
          {3, 4, 7}},
     };
     for (const Case& c : cases) {
-        const PsfFont font = parsePsf(test_support::psf1Font(16, {{}, {U'│'}, {U'─'}}, c.rows), "test");
+        const PsfFont font =
+            parsePsf(test_support::psf1Font(16, {{}, {U'│'}, {U'─'}}, c.rows), "test");
         EXPECT_EQ(boxGeometryOf(font, 16), c.expected) << c.what;
     }
     const PsfFont without = parsePsf(test_support::psf1Font(16, {{U'A'}}), "test");

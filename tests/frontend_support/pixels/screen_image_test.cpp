@@ -282,17 +282,21 @@ TEST(ScreenRenderer, RepaintingChangedRowsGivesTheWholeRenderAndNamesTheRows) {
         {"nothing changed", [](Screen&) {}, {}},
         {"a character on row 3", [](Screen& s) { printAt(s, 3, 5, "A"); }, {32, 48}},
         {"a pixel on row 10", [](Screen& s) { s.setPixel(100, 9 * 16 + 4, 4); }, {144, 160}},
-        {"the cursor appears on row 5", [](Screen& s) {
+        {"the cursor appears on row 5",
+         [](Screen& s) {
              s.setCursorRow(5);
              s.setCursorColumn(7);
              s.setCursorVisible(true);
-         }, {64, 80}},
+         },
+         {64, 80}},
         {"the cursor moves to row 8", [](Screen& s) { s.setCursorRow(8); }, {64, 128}},
         {"the cursor's colour", [](Screen& s) { s.setTextColour(14); }, {112, 128}},
-        {"characters on rows 3 and 12: the rows between count", [](Screen& s) {
+        {"characters on rows 3 and 12: the rows between count",
+         [](Screen& s) {
              printAt(s, 3, 1, "B");
              printAt(s, 12, 1, "C");
-         }, {32, 192}},
+         },
+         {32, 192}},
         {"another mode", [](Screen& s) { s.setMode(ScreenMode::Mode1); }, {0, 200}},
         {"the cursor hidden", [](Screen& s) { s.setCursorVisible(false); }, {}},
     };
@@ -304,10 +308,12 @@ TEST(ScreenRenderer, RepaintingChangedRowsGivesTheWholeRenderAndNamesTheRows) {
         const RgbaImage whole = render(screen);
         ASSERT_EQ(image.width(), whole.width()) << step.what;
         ASSERT_EQ(image.height(), whole.height()) << step.what;
-        EXPECT_TRUE(std::equal(image.data(), image.data() + image.pitch() * image.height(), whole.data()))
+        EXPECT_TRUE(
+            std::equal(image.data(), image.data() + image.pitch() * image.height(), whole.data()))
             << step.what;
         if (!step.rows.empty()) {
-            EXPECT_EQ(rows, step.rows) << step.what << ": rows " << rows.top << " to " << rows.bottom;
+            EXPECT_EQ(rows, step.rows)
+                << step.what << ": rows " << rows.top << " to " << rows.bottom;
         } else {
             EXPECT_TRUE(rows.empty() || std::string(step.what) == "the cursor hidden") << step.what;
         }

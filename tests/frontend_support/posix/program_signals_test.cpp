@@ -52,9 +52,9 @@ TEST(ProgramSignals, TheTerminationSignalsAreEveryOneThatEndsAProgramButTheCrash
     const auto holds = [&](int signal) {
         return std::find(held.begin(), held.end(), signal) != held.end();
     };
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM,
-                             SIGVTALRM, SIGPROF, SIGXCPU, SIGIO, SIGSTKFLT, SIGPWR, SIGRTMIN,
-                             SIGRTMIN + 1, SIGRTMAX}) {
+    for (const int signal :
+         {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGVTALRM, SIGPROF,
+          SIGXCPU, SIGIO, SIGSTKFLT, SIGPWR, SIGRTMIN, SIGRTMIN + 1, SIGRTMAX}) {
         EXPECT_TRUE(holds(signal)) << name(signal);
     }
     // The crashes reset the terminal and die by their signal; SIGXFSZ is ignored; the rest

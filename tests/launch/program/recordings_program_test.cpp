@@ -94,9 +94,9 @@ TEST_F(Recordings, AWholeDayReplaysToTheSameTranscript) {
 
 // Without --seed the recording keeps the clock's: the cards and the calls come out the same.
 TEST_F(Recordings, AClockSeededGameReplaysTheSameCards) {
-    const auto original = runWithInput(WEXHOLLOW_PROGRAM,
-                                       test_support::newGameThen("7\n2\n\n4\n" + std::string(40, '\n')),
-                                       {"--record", "bingo.rec"});
+    const auto original = runWithInput(
+        WEXHOLLOW_PROGRAM, test_support::newGameThen("7\n2\n\n4\n" + std::string(40, '\n')),
+        {"--record", "bingo.rec"});
     ASSERT_EQ(original.status, 0) << original.errors;
     ASSERT_NE(original.output.find("THE NEXT NUMBER IS.."), std::string::npos);
     const auto replayed = replayIn(player, dir.path() / "bingo.rec");
@@ -105,7 +105,8 @@ TEST_F(Recordings, AClockSeededGameReplaysTheSameCards) {
 }
 
 TEST_F(Recordings, AGameThatBeganByLoadingASaveReplaysWhereTheSaveIsGone) {
-    ASSERT_EQ(runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("7\n3\n3\n1\n\n10\n5\n8\nGRAN\ny\n"))
+    ASSERT_EQ(runWithInput(WEXHOLLOW_PROGRAM,
+                           test_support::newGameThen("7\n3\n3\n1\n\n10\n5\n8\nGRAN\ny\n"))
                   .status,
               0);
     const auto original = runWithInput(WEXHOLLOW_PROGRAM, "\n\nL\nGRAN\n\n1\n\n8\nGRAN\ny\n",
@@ -135,8 +136,9 @@ TEST_F(Recordings, ASaveThatMetAFullDiskFailsTheSameWayInItsReplay) {
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
         }
     }
-    const auto original = runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nT\n\n8\nT\n\n"),
-                                       {"--dir", disk.string(), "--record", "full.rec"});
+    const auto original =
+        runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nT\n\n8\nT\n\n"),
+                     {"--dir", disk.string(), "--record", "full.rec"});
     ASSERT_EQ(original.status, 0) << original.errors;
     ASSERT_EQ(countOf(original.output, "\nDisk full\n"), 2u) << original.output;
     EXPECT_EQ(countOf(textOf(dir.path() / "full.rec"), "\nfailed replace T.DAT Disk%20full\n"), 2u);
@@ -309,8 +311,8 @@ TEST_F(Recordings, ARecordingOntoAFileOfTheGameIsRefusedBeforeTheGame) {
     }
     // Beside the game's files, under a name of its own, a recording is made as ever.
     fs::current_path(player);
-    const auto recorded =
-        runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nFOO\ny\n"), {"--record", "r"});
+    const auto recorded = runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nFOO\ny\n"),
+                                       {"--record", "r"});
     EXPECT_EQ(recorded.status, 0) << recorded.errors;
     EXPECT_EQ(test_support::fileBytes(player / "SAV1.DAT"), save);
     EXPECT_EQ(test_support::fileBytes(player / "FOO.DAT").size(), 2820u);
@@ -418,7 +420,8 @@ TEST_F(Recordings, ALongRefusedRecordingCostsNoMoreMemoryThanAShortOne) {
     const fs::path shortOne = dir.path() / "short.rec";
     const fs::path longOne = dir.path() / "long.rec";
     test_support::writeFileBytes(shortOne, header + "\n");
-    test_support::writeFileBytes(longOne, header + std::string(64 * 1024 * 1024 - header.size(), '\n'));
+    test_support::writeFileBytes(longOne,
+                                 header + std::string(64 * 1024 * 1024 - header.size(), '\n'));
 
     const auto refused = replayIn(player, longOne);
     EXPECT_EQ(refused.status, 1);
@@ -439,9 +442,10 @@ struct Damage {
 };
 
 TEST_F(Recordings, ADamagedOrNewerRecordingIsRefusedByItsLineBeforeAnythingIsPlayed) {
-    ASSERT_EQ(runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nT\ny\n"), {"--record", "r"})
-                  .status,
-              0);
+    ASSERT_EQ(
+        runWithInput(WEXHOLLOW_PROGRAM, test_support::newGameThen("8\nT\ny\n"), {"--record", "r"})
+            .status,
+        0);
     const std::string good = textOf(dir.path() / "r");
     const auto lines = std::count(good.begin(), good.end(), '\n');
     const std::vector<Damage> cases = {

@@ -9,10 +9,10 @@
 
 #include "core/console.h"
 #include "core/program_end.h"
-#include "frontends/headless/headless_front_end.h"
 #include "frontend_support/recording/recording_format.h"
 #include "frontend_support/recording/recording_front_end.h"
 #include "frontend_support/recording/replay_front_end.h"
+#include "frontends/headless/headless_front_end.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -33,7 +33,9 @@ struct Session {
 Session playSession(FrontEnd& frontEnd) {
     Console console(frontEnd);
     Session session;
-    auto mark = [&] { session.clock.push_back(std::chrono::duration<double>(frontEnd.now()).count()); };
+    auto mark = [&] {
+        session.clock.push_back(std::chrono::duration<double>(frontEnd.now()).count());
+    };
     mark();
     console.printTextLine("HELLO");
     console.pauseFor(3);  // a key one second in ends it

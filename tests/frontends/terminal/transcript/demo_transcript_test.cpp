@@ -18,7 +18,8 @@ std::string repeated(const std::string& text, int times) {
 // it queued, so "xy" begin the name typed after them.
 TEST(StreamTranscript, TheDemoPlaysFromItsInputExactlyAsPrinted) {
     test_support::TempDir dir;
-    const auto run = test_support::runWithInput(CONSOLE_DEMO_PROGRAM, "xyANN\nBOB\n3\n99\nignored\n");
+    const auto run =
+        test_support::runWithInput(CONSOLE_DEMO_PROGRAM, "xyANN\nBOB\n3\n99\nignored\n");
 
     const std::string expected =
         "\f\f" + std::string(7, '\n') + std::string(16, ' ') +
@@ -59,8 +60,8 @@ TEST(StreamTranscript, TheEndOfInputEndsTheDemoWithStatusZero) {
 TEST(StreamTranscript, TheFatalReportDoesNotWaitForAKey) {
     test_support::TempDir dir;
     const auto run = test_support::runWithInput(CONSOLE_DEMO_PROGRAM,
-                                           "\x1b\x1b"
-                                           "FATAL\nmore\n");
+                                                "\x1b\x1b"
+                                                "FATAL\nmore\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(
         run.output.find("WHAT IS YOUR NAME? FATAL\n\nDisk full in module WEXHOLLW at address "),
