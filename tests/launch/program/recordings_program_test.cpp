@@ -23,7 +23,7 @@
 #include "program/game_keys.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
-#include "transcript/run_program.h"
+#include "support/run_program.h"
 
 namespace wex {
 namespace {

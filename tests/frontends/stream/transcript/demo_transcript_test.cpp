@@ -3,7 +3,7 @@
 #include <string>
 
 #include "support/temp_dir.h"
-#include "transcript/run_program.h"
+#include "support/run_program.h"
 
 namespace wex {
 namespace {

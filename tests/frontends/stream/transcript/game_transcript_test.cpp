@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
-#include "transcript/run_program.h"
+#include "support/run_program.h"
 
 namespace wex {
 namespace {

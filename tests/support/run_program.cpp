@@ -1,4 +1,4 @@
-#include "transcript/run_program.h"
+#include "support/run_program.h"
 
 #include <poll.h>
 #include <sys/wait.h>
