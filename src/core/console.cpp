@@ -9,7 +9,7 @@
 #include "core/line_fit.h"
 #include "core/number_format.h"
 #include "core/program_end.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 
 namespace wex {
 
@@ -44,7 +44,9 @@ void Console::writeRaw(std::string_view text) {
     screen_.putText(text);
 }
 
-void Console::printText(std::string_view text) { printItem(text); }
+void Console::printText(std::string_view text) {
+    printItem(text);
+}
 
 void Console::printTextLine(std::string_view text) {
     printItem(text);
@@ -83,15 +85,21 @@ void Console::moveToColumn(int column) {
     }
 }
 
-void Console::clearScreen() { screen_.clear(); }
+void Console::clearScreen() {
+    screen_.clear();
+}
 
-float Console::clockSeconds() { return secondsSinceMidnight(frontEnd_.wallClock()); }
+float Console::clockSeconds() {
+    return secondsSinceMidnight(frontEnd_.wallClock());
+}
 
 void Console::seedFromClockUnlessSeeded() {
     random_.seed(seed_ ? *seed_ : clockSeed(clockSeconds()));
 }
 
-void Console::endProgram() { end(kStatusNormal); }
+void Console::endProgram() {
+    end(kStatusNormal);
+}
 
 void Console::fatalStop(std::string_view message) {
     screen_.endLine();
@@ -129,7 +137,9 @@ void Console::setScreenMode(int mode) {
     screen_.setMode(mode == 1 ? ScreenMode::Mode1 : ScreenMode::Mode12);
 }
 
-void Console::setCursorRow(int row) { screen_.setCursorRow(row); }
+void Console::setCursorRow(int row) {
+    screen_.setCursorRow(row);
+}
 
 void Console::setTextColour(int colour) {
     screen_.setTextColour(static_cast<std::uint8_t>(colour & 0x0F));

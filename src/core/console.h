@@ -16,17 +16,17 @@
 
 namespace wex {
 
-class SlotFile;
+class RecordFile;
 
 // A question prompt is followed by "? "; a plain prompt is shown alone.
 enum class PromptKind { Plain, Question };
 
 // The emulated machine: the screen, the keyboard queue, the random generator
-// and the open slot file. Every console rule (line fit, number format, column
+// and the open record file. Every console rule (line fit, number format, column
 // moves, parsing, pauses) is computed here; a front end only shows the screen and
 // delivers key presses.
 class Console {
-public:
+  public:
     static constexpr std::size_t kLongestLine = 255;
     static constexpr int kKeyOnlyPause = 131072;  // pauses this long wait for a key only
 
@@ -63,18 +63,18 @@ public:
     [[noreturn]] void endProgram();
     [[noreturn]] void fatalStop(std::string_view message);
 
-    // Slot files: one open at a time, in the directory that was current when the console
+    // Record files: one open at a time, in the directory that was current when the console
     // started (found again by its path if it was removed). A failure is reported through
     // fatalStop.
-    void openSlotFile(std::string_view name);
-    float readSlotNumber(int slot);
-    std::string readSlotText(int slot);
-    void writeSlot(int slot, float value);
-    void writeSlot(int slot, std::string_view text);
-    void closeSlotFile();
-    // The save's one-step replace (replaceNumberSlots), kept by the front end; a failure
+    void openRecordFile(std::string_view name);
+    float readRecordNumber(int record);
+    std::string readRecordText(int record);
+    void writeRecord(int record, float value);
+    void writeRecord(int record, std::string_view text);
+    void closeRecordFile();
+    // The save's one-step replace (replaceNumberRecords), kept by the front end; a failure
     // throws ConsoleError for the caller, which keeps the game going.
-    void replaceSlots(std::string_view name, std::span<const float> values);
+    void replaceRecords(std::string_view name, std::span<const float> values);
 
     // Screen modes and drawing.
     void setScreenMode(int mode);
@@ -85,7 +85,7 @@ public:
     const Screen& screen() const { return screen_; }
     const KeyQueue& keyQueue() const { return keys_; }
 
-private:
+  private:
     void printItem(std::string_view item);
     void writeRaw(std::string_view text);
     std::string readLine(std::string_view prompt, PromptKind kind);
@@ -96,7 +96,7 @@ private:
     // The front end shows the screen and takes what was printed since it last did.
     void showScreen();
     std::optional<KeyPress> waitForKey(std::optional<MonoTime> deadline);
-    SlotFile& openFile();
+    RecordFile& openFile();
     // The action through the front end, a failure reported through fatalStop.
     void reportingFailures(FileAction action, std::string_view name,
                            const std::function<void()>& act);
@@ -107,7 +107,7 @@ private:
     Screen screen_;
     KeyQueue keys_;
     RandomGenerator random_;
-    std::unique_ptr<SlotFile> file_;
+    std::unique_ptr<RecordFile> file_;
     DirectoryPath filesDirectory_ = DirectoryPath::ofCurrent();
     std::optional<std::uint32_t> seed_;
 };

@@ -1,13 +1,13 @@
-// The console's slot-file services: one file open at a time, every failure
+// The console's record-file services: one file open at a time, every failure
 // reported through the fatal report. Each action goes through the front end, which a
 // recording watches and a replay answers.
 #include "core/console.h"
 #include "core/program_end.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 
 namespace wex {
 
-SlotFile& Console::openFile() {
+RecordFile& Console::openFile() {
     // The game always opens a file before it reads or writes one.
     if (!file_) fatalStop("Bad file mode");
     return *file_;
@@ -22,52 +22,54 @@ void Console::reportingFailures(FileAction action, std::string_view name,
     }
 }
 
-void Console::openSlotFile(std::string_view name) {
+void Console::openRecordFile(std::string_view name) {
     file_.reset();
     reportingFailures(FileAction::Open, name, [&] {
         filesDirectory_.enterIfRemoved();
-        file_ = std::make_unique<SlotFile>(name);
+        file_ = std::make_unique<RecordFile>(name);
     });
 }
 
-float Console::readSlotNumber(int slot) {
-    const SlotFile& file = openFile();
+float Console::readRecordNumber(int record) {
+    const RecordFile& file = openFile();
     float value = 0;
-    reportingFailures(FileAction::Read, file.name(), [&] { value = file.readNumber(slot); });
+    reportingFailures(FileAction::Read, file.name(), [&] { value = file.readNumber(record); });
     return value;
 }
 
-std::string Console::readSlotText(int slot) {
-    const SlotFile& file = openFile();
+std::string Console::readRecordText(int record) {
+    const RecordFile& file = openFile();
     std::string text;
-    reportingFailures(FileAction::Read, file.name(), [&] { text = file.readText(slot); });
+    reportingFailures(FileAction::Read, file.name(), [&] { text = file.readText(record); });
     return text;
 }
 
-void Console::writeSlot(int slot, float value) {
-    SlotFile& file = openFile();
+void Console::writeRecord(int record, float value) {
+    RecordFile& file = openFile();
     reportingFailures(FileAction::Write, file.name(), [&] {
-        file.write(slot, value);
+        file.write(record, value);
         frontEnd_.keepFile(file.name());
     });
 }
 
-void Console::writeSlot(int slot, std::string_view text) {
-    SlotFile& file = openFile();
+void Console::writeRecord(int record, std::string_view text) {
+    RecordFile& file = openFile();
     reportingFailures(FileAction::Write, file.name(), [&] {
-        file.write(slot, text);
+        file.write(record, text);
         frontEnd_.keepFile(file.name());
     });
 }
 
-void Console::replaceSlots(std::string_view name, std::span<const float> values) {
+void Console::replaceRecords(std::string_view name, std::span<const float> values) {
     frontEnd_.fileAction(FileAction::Replace, name, [&] {
         filesDirectory_.enterIfRemoved();
-        replaceNumberSlots(name, values);
+        replaceNumberRecords(name, values);
         frontEnd_.keepFile(name);
     });
 }
 
-void Console::closeSlotFile() { file_.reset(); }
+void Console::closeRecordFile() {
+    file_.reset();
+}
 
 }  // namespace wex

@@ -11,7 +11,7 @@
 
 namespace wex {
 
-// The few system calls the slot files make, each returning as POSIX does (-1 with
+// The few system calls the record files make, each returning as POSIX does (-1 with
 // errno on failure). The base class calls the system; a test derives from it to make
 // one step fail and see that the save stays whole.
 class FileSystem {
@@ -87,8 +87,8 @@ std::string readUpTo(const FileSystem& files, int fd, off_t offset, std::size_t 
 // Writes every byte at the offset or throws; a write that stops short is "Disk full".
 void writeAll(const FileSystem& files, int fd, off_t offset, std::string_view bytes);
 
-// As replaceNumberSlots(name, values), through the given system calls.
-void replaceNumberSlots(std::string_view name, std::span<const float> values,
-                        const FileSystem& files);
+// As replaceNumberRecords(name, values), through the given system calls.
+void replaceNumberRecords(std::string_view name, std::span<const float> values,
+                          const FileSystem& files);
 
 }  // namespace wex

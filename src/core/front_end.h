@@ -32,20 +32,20 @@ struct WallClock {
     int hundredths = 0;
 };
 
-// What the console does to a slot file. Each is one action towards the front end, whatever
+// What the console does to a record file. Each is one action towards the front end, whatever
 // calls to the system it takes.
 enum class FileAction {
     Open,     // opening it (creating it empty when it is missing)
-    Read,     // reading a slot of the open file
-    Write,    // writing a slot of the open file, kept by the front end
-    Replace,  // the save's one-step replace of a file's slots, kept by the front end
+    Read,     // reading a record of the open file
+    Write,    // writing a record of the open file, kept by the front end
+    Replace,  // the save's one-step replace of a file's records, kept by the front end
 };
 
 // The one boundary between the emulated machine and the outside world.
 // The console calls show() before every wait, so a front end repaints only when
 // the game is about to wait; it never decides where a character goes.
 class FrontEnd {
-public:
+  public:
     virtual ~FrontEnd() = default;
 
     // Present the screen as it stands now.
@@ -61,8 +61,8 @@ public:
     virtual MonoTime now() = 0;
     virtual WallClock wallClock() = 0;
 
-    // The slot file of this name (as the game spells it) was just written whole: a save
-    // renamed into place, a slot written. A front end that keeps the files somewhere else
+    // The record file of this name (as the game spells it) was just written whole: a save
+    // renamed into place, a record written. A front end that keeps the files somewhere else
     // (the browser's storage) makes it last there; it throws ConsoleError with the console's
     // message when it cannot, so the write counts as failed.
     virtual void keepFile(std::string_view /*name*/) {}
@@ -70,7 +70,7 @@ public:
     // the fatal report then skips its key wait.
     virtual bool redirected() const = 0;
 
-    // Every action on a slot file (named as the game spells it, in the current directory)
+    // Every action on a record file (named as the game spells it, in the current directory)
     // goes through here: `act` does it, and throws ConsoleError with the console's message when
     // it fails. A recording keeps a file's bytes before its first opening and writes a failure
     // down; a replay throws the failure it recorded instead of acting. Others just act.

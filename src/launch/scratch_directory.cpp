@@ -13,7 +13,7 @@
 #include "core/environment.h"
 #include "core/file_system.h"
 #include "core/program_end.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 #include "launch/launch_error.h"
 
 namespace wex {
@@ -60,9 +60,9 @@ ScratchDirectory::ScratchDirectory(const std::string& programName,
         throw;
     } catch (const std::exception& error) {
         removeAll();
-        throw LaunchError(programName + ": the replay's scratch directory " + path_ + ": " +
-                              error.what(),
-                          kStatusFatal);
+        throw LaunchError(
+            programName + ": the replay's scratch directory " + path_ + ": " + error.what(),
+            kStatusFatal);
     }
 }
 

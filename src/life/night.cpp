@@ -111,9 +111,9 @@ void showCast(const GameState& state, Console& console) {
 
 // Left for the next run: the cheat at start-up looks for this file.
 void writeUnlockFile(Console& console) {
-    console.openSlotFile(kUnlockFileName);
-    console.writeSlot(1, kUnlockToken);
-    console.closeSlotFile();
+    console.openRecordFile(kUnlockFileName);
+    console.writeRecord(1, kUnlockToken);
+    console.closeRecordFile();
 }
 
 [[noreturn]] void celebrateHundredthBirthday(GameState& state, Console& console) {

@@ -5,7 +5,7 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 #include "core/text_input.h"
 #include "life/prompts.h"
 
@@ -13,9 +13,9 @@ namespace wex {
 
 namespace {
 
-// Slot n of the save file holds the field at index n - 1. Meat and baking soda
-// are held twice; loading reads in order, so slots 17 and 19 have the last word.
-constexpr std::array<float GameState::*, 23> kSaveSlots{
+// Record n of the save file holds the field at index n - 1. Meat and baking soda
+// are held twice; loading reads in order, so records 17 and 19 have the last word.
+constexpr std::array<float GameState::*, 23> kSaveRecords{
     &GameState::health,          // 1
     &GameState::messFlag,        // 2
     &GameState::napFlag,         // 3
@@ -43,9 +43,9 @@ constexpr std::array<float GameState::*, 23> kSaveSlots{
 
 constexpr std::string_view kSaveSuffix = ".DAT";
 
-std::array<float, kSaveSlots.size()> savedValues(const GameState& state) {
-    std::array<float, kSaveSlots.size()> values{};
-    for (std::size_t i = 0; i < kSaveSlots.size(); ++i) values[i] = state.*kSaveSlots[i];
+std::array<float, kSaveRecords.size()> savedValues(const GameState& state) {
+    std::array<float, kSaveRecords.size()> values{};
+    for (std::size_t i = 0; i < kSaveRecords.size(); ++i) values[i] = state.*kSaveRecords[i];
     return values;
 }
 
@@ -53,7 +53,7 @@ std::array<float, kSaveSlots.size()> savedValues(const GameState& state) {
 // the player reads why, presses Enter and can save again under another name.
 bool writeSaveFile(const GameState& state, Console& console, const std::string& baseName) {
     try {
-        console.replaceSlots(saveFileName(baseName), savedValues(state));
+        console.replaceRecords(saveFileName(baseName), savedValues(state));
         return true;
     } catch (const ConsoleError& error) {
         console.printTextLine(error.what());
@@ -80,11 +80,11 @@ void saveGame(GameState& state, Console& console) {
 }
 
 void loadGame(GameState& state, Console& console, const std::string& baseName) {
-    console.openSlotFile(saveFileName(baseName));
-    for (std::size_t i = 0; i < kSaveSlots.size(); ++i) {
-        state.*kSaveSlots[i] = console.readSlotNumber(static_cast<int>(i) + 1);
+    console.openRecordFile(saveFileName(baseName));
+    for (std::size_t i = 0; i < kSaveRecords.size(); ++i) {
+        state.*kSaveRecords[i] = console.readRecordNumber(static_cast<int>(i) + 1);
     }
-    console.closeSlotFile();
+    console.closeRecordFile();
 }
 
 }  // namespace wex

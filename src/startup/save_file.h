@@ -11,7 +11,7 @@ struct GameState;
 // "8. SAVE GAME": writes the save file and asks "Exit(y/n)?".
 void saveGame(GameState& state, Console& console);
 
-// Reads slots 1 to 23 of the save file named (base name as typed) into the state.
+// Reads records 1 to 23 of the save file named (base name as typed) into the state.
 void loadGame(GameState& state, Console& console, const std::string& baseName);
 
 // The save file's name: the base name in capitals followed by ".DAT".

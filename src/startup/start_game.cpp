@@ -33,9 +33,9 @@ bool wantsToLoad(const std::string& answer) {
 
 // Only the unlock file left by a 100th birthday holds the token.
 bool unlockFileHoldsToken(Console& console) {
-    console.openSlotFile(kUnlockFileName);
-    const std::string token = console.readSlotText(1);
-    console.closeSlotFile();
+    console.openRecordFile(kUnlockFileName);
+    const std::string token = console.readRecordText(1);
+    console.closeRecordFile();
     return token == kUnlockToken;
 }
 

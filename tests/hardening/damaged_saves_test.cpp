@@ -75,7 +75,7 @@ constexpr float kTiny = std::numeric_limits<float>::denorm_min();
 const float kSignallingNaN = std::bit_cast<float>(std::uint32_t{0x7F800001});
 const float kNegativeNaN = std::bit_cast<float>(std::uint32_t{0xFFC00000});
 
-// Every slot but health (slot 1) holding the value: she lives to see what it does.
+// Every record but health (record 1) holding the value: she lives to see what it does.
 std::string everyFieldBut(float health, float value) {
     std::vector<float> values(23, value);
     values[0] = health;
@@ -93,7 +93,7 @@ std::vector<DamagedSave> damagedSaves() {
     return {
         {"empty", "", false},
         {"one byte", "A", true},  // a health of a tiny fraction
-        {"cut inside slot 5", whole.substr(0, 515), false},
+        {"cut inside record 5", whole.substr(0, 515), false},
         {"cut inside the last value", whole.substr(0, whole.size() - 2), false},
         {"NaN everywhere but health", everyFieldBut(10, kNaN), false},
         {"signalling NaN", everyFieldBut(10, kSignallingNaN), false},

@@ -127,8 +127,8 @@ struct GameRun {
     }
 };
 
-// The 23 values a save file holds, in slot order: meat and baking soda twice.
-inline std::vector<float> saveSlots(const GameState& s) {
+// The 23 values a save file holds, in record order: meat and baking soda twice.
+inline std::vector<float> saveRecords(const GameState& s) {
     return {s.health,         s.messFlag,      s.napFlag,    s.money,        s.energyPills,
             s.bakingSoda,     s.crackPills,    s.vodka,      s.healthDrinks, s.welfareDue,
             s.meat,           s.buttPlugPills, s.happyPills, s.milk,         s.cheese,
@@ -137,7 +137,7 @@ inline std::vector<float> saveSlots(const GameState& s) {
 }
 
 // A save file's bytes: each value as a little-endian float at the start of its 128-byte
-// slot, over the old bytes (zeros where there were none), never shorter than before.
+// record, over the old bytes (zeros where there were none), never shorter than before.
 inline std::string saveBytes(const std::vector<float>& values, std::string old = {}) {
     const std::size_t length = (values.size() - 1) * 128 + 4;
     if (old.size() < length) old.resize(length, '\0');

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/program_end.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 #include "hardening_run.h"
 #include "life/main_loop.h"
 #include "startup/start_game.h"
@@ -101,7 +101,7 @@ TEST(HostileNames, AtTheSavePromptTheGameGoesOnAndWritesOnlyHere) {
     for (const HostileName& name : hostileNames(sandbox)) {
         GameRun run;
         startNewGame(run);
-        const auto before = saveSlots(run.state);
+        const auto before = saveRecords(run.state);
         // The Enter answers the refusal's prompt for Enter, or the exit question of a save that
         // worked.
         run.keys.type("8\n" + name.typed + "\n\n");
@@ -116,7 +116,7 @@ TEST(HostileNames, AtTheSavePromptTheGameGoesOnAndWritesOnlyHere) {
             EXPECT_EQ(run.count("\n" + name.refusal + "\n"), 1u) << shown << run.transcript;
             EXPECT_EQ(run.count("Exit(y/n)?"), 0u) << shown;
         }
-        EXPECT_EQ(saveSlots(run.state), before) << shown;
+        EXPECT_EQ(saveRecords(run.state), before) << shown;
         EXPECT_EQ(run.count("WHAT DO YOU WANT TO DO? "), 2u) << shown;
         EXPECT_EQ(sandbox.around(), around) << shown;
         EXPECT_EQ(namesHere(), withTraps(saved)) << shown;
@@ -124,8 +124,8 @@ TEST(HostileNames, AtTheSavePromptTheGameGoesOnAndWritesOnlyHere) {
     }
 }
 
-// Names that cannot be typed still cannot reach a file through the slot files.
-TEST(HostileNames, TheSlotFilesRefuseNulAndControlBytesThemselves) {
+// Names that cannot be typed still cannot reach a file through the record files.
+TEST(HostileNames, TheRecordFilesRefuseNulAndControlBytesThemselves) {
     Sandbox sandbox;
     const std::vector<float> values(23, 3.0f);
     for (const std::string& name :
@@ -133,13 +133,13 @@ TEST(HostileNames, TheSlotFilesRefuseNulAndControlBytesThemselves) {
           std::string("A\x7f.DAT"), std::string("\x1b[2J.DAT"), std::string("..")}) {
         const std::string shown = testing::PrintToString(name);
         try {
-            replaceNumberSlots(name, values);
+            replaceNumberRecords(name, values);
             ADD_FAILURE() << "saved as " << shown;
         } catch (const ConsoleError& error) {
             EXPECT_STREQ(error.what(), "Bad file name") << shown;
         }
         try {
-            SlotFile file(name);
+            RecordFile file(name);
             ADD_FAILURE() << "opened " << shown;
         } catch (const ConsoleError& error) {
             EXPECT_STREQ(error.what(), "Bad file name") << shown;

@@ -43,7 +43,7 @@ void expectRefusedSaves(const GameRun& run, const std::vector<float>& before,
                         const std::string& message, std::size_t refusals) {
     EXPECT_EQ(run.count("\n" + message + "\n"), refusals) << run.transcript;
     EXPECT_EQ(run.count("Exit(y/n)?"), 0u);
-    EXPECT_EQ(saveSlots(run.state), before);
+    EXPECT_EQ(saveRecords(run.state), before);
     EXPECT_EQ(run.state.playerName, "Edna");
     EXPECT_EQ(run.count("WHAT DO YOU WANT TO DO? "), refusals + 1);
 }
@@ -80,7 +80,7 @@ TEST(SaveFaults, ADirectoryThatCannotBeWrittenKeepsTheOldSaveAndTheGame) {
 
     GameRun run;
     startPlayedGame(run);
-    const auto before = saveSlots(run.state);
+    const auto before = saveRecords(run.state);
     EXPECT_TRUE(saveAs(run, {"old", "new"}).scriptRanOut());
 
     expectRefusedSaves(run, before, "Permission denied", 2);
@@ -101,7 +101,7 @@ TEST(SaveFaults, ADirectoryThatMayBeWrittenButNotReadTakesTheSave) {
 
     GameRun run;
     startPlayedGame(run);
-    const auto before = saveSlots(run.state);
+    const auto before = saveRecords(run.state);
     EXPECT_TRUE(saveAs(run, {"old", "new"}).scriptRanOut());
 
     EXPECT_EQ(run.count("Exit(y/n)?"), 2u) << run.transcript;
@@ -119,7 +119,7 @@ TEST(SaveFaults, ARemovedDirectoryIsNamedAndFoundAgainOnceMadeAgain) {
     const auto around = sandbox.around();
     GameRun run;
     startPlayedGame(run);
-    const auto before = saveSlots(run.state);
+    const auto before = saveRecords(run.state);
     fs::remove(sandbox.game());
     EXPECT_TRUE(saveAs(run, {"gone"}).scriptRanOut());
     expectRefusedSaves(run, before, "Path not found", 1);
@@ -153,7 +153,7 @@ TEST(SaveFaults, AFileThatCannotBeReplacedKeepsItsBytesAndTheGame) {
 
     GameRun run;
     startPlayedGame(run);
-    const auto before = saveSlots(run.state);
+    const auto before = saveRecords(run.state);
     EXPECT_TRUE(saveAs(run, {"old", "Old"}).scriptRanOut());
 
     expectRefusedSaves(run, before, "Permission denied", 2);
@@ -176,7 +176,7 @@ TEST(SaveFaults, AFullDiskKeepsTheOldSaveAndTheNextSaveWorksOnceThereIsRoom) {
 
     GameRun run;
     startPlayedGame(run);
-    const auto before = saveSlots(run.state);
+    const auto before = saveRecords(run.state);
     run.keys.type("8\nold\n\n8\nnew\n\n");
     // Room again: the player deleted something; this save goes through and she plays on.
     run.keys.type("1\n");
@@ -194,7 +194,7 @@ TEST(SaveFaults, AFullDiskKeepsTheOldSaveAndTheNextSaveWorksOnceThereIsRoom) {
 
     EXPECT_EQ(run.count("\nDisk full\n"), 2u) << run.transcript;
     EXPECT_EQ(run.count("Exit(y/n)?"), 1u) << run.transcript;
-    EXPECT_EQ(saveSlots(run.state), before);
+    EXPECT_EQ(saveRecords(run.state), before);
     EXPECT_TRUE(fileBytes("OLD.DAT") == saveBytes(before, old));
     EXPECT_EQ(namesHere(), std::vector<std::string>{"OLD.DAT"});
     fs::current_path(sandbox.game());
@@ -217,7 +217,7 @@ TEST(SaveFaults, ALongSparseOldSaveIsSavedWithoutCopyingIt) {
 
     GameRun run;
     startPlayedGame(run);
-    const auto before = saveSlots(run.state);
+    const auto before = saveRecords(run.state);
     EXPECT_TRUE(saveAs(run, {"big"}).scriptRanOut());
 
     EXPECT_EQ(run.count("Exit(y/n)?"), 1u) << run.transcript;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/file_system.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 #include "hardening_run.h"
 
 namespace wex::test_support {
@@ -113,7 +113,7 @@ class DyingFiles : public FileSystem {
             if (write(readyPipe, &ready, 1) != 1) _exit(3);
         }
         try {
-            replaceNumberSlots("SAVE.DAT", round % 2 == 0 ? kSecond : kFirst, files);
+            replaceNumberRecords("SAVE.DAT", round % 2 == 0 ? kSecond : kFirst, files);
         } catch (...) {
             _exit(2);
         }
@@ -140,7 +140,7 @@ class KilledSaves : public testing::TestWithParam<std::size_t> {
 
     // Once a save has gone through, no temporary name is left at all.
     void expectNoTemporaryAfterASave() {
-        replaceNumberSlots("SAVE.DAT", kFirst);
+        replaceNumberRecords("SAVE.DAT", kFirst);
         EXPECT_EQ(temporariesLeft(), 0u);
         EXPECT_EQ(fileBytes("SAVE.DAT"), first_);
     }

@@ -30,7 +30,7 @@ test_support::RunEnd runEnding(LifeScenario& game, const std::string& name = "ED
     return game.run([&] { goToBed(game.state, game.console); });
 }
 
-std::string unlockSlot() {
+std::string unlockRecord() {
     return std::string("\x0F\x00", 2) + std::string(kUnlockToken);
 }
 
@@ -141,7 +141,7 @@ TEST(LifeEnding, WritesTheUnlockFileAsSeventeenBytesHoldingTheToken) {
     ASSERT_TRUE(std::filesystem::exists(path));
     const std::string bytes = fileBytes(path);
     EXPECT_EQ(bytes.size(), 17u);
-    EXPECT_EQ(bytes, unlockSlot());
+    EXPECT_EQ(bytes, unlockRecord());
     // The token is made of bytes above 127 only.
     ASSERT_EQ(kUnlockToken.size(), 15u);
     for (unsigned char c : kUnlockToken) EXPECT_GT(c, 127);
@@ -152,7 +152,7 @@ TEST(LifeEnding, TheFrontEndKeepsTheUnlockFileOnceItIsWritten) {
     std::vector<std::string> kept;
     game.keys.onKeepFiles([&] { kept.push_back(fileBytes(game.h.dir.path() / "PLUMTOAST.DAT")); });
     runEnding(game);
-    EXPECT_EQ(kept, std::vector<std::string>{unlockSlot()});
+    EXPECT_EQ(kept, std::vector<std::string>{unlockRecord()});
 }
 
 // The unlock file is written as the program ends; storage that refuses it is the fatal report.
@@ -171,10 +171,10 @@ TEST(LifeEnding, AnExistingUnlockFileChangesOnlyInItsFirstSeventeenBytes) {
         std::string before;
         std::string after;
     } const cases[] = {
-        {std::string(300, 'Q'), unlockSlot() + std::string(283, 'Q')},
-        {"SHORT", unlockSlot()},
-        {"", unlockSlot()},
-        {std::string(17, '\xFF') + "TAIL", unlockSlot() + "TAIL"},
+        {std::string(300, 'Q'), unlockRecord() + std::string(283, 'Q')},
+        {"SHORT", unlockRecord()},
+        {"", unlockRecord()},
+        {std::string(17, '\xFF') + "TAIL", unlockRecord() + "TAIL"},
     };
     for (const auto& c : cases) {
         LifeScenario game;

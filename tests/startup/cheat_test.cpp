@@ -14,7 +14,7 @@ namespace {
 using test_support::fileBytes;
 using test_support::RunEnd;
 using test_support::StartupRun;
-using test_support::textSlotBytes;
+using test_support::textRecordBytes;
 using test_support::writeFileBytes;
 
 constexpr const char* kLotteryMessage = "ALRIGHT! YOU WON 100,000 FROM THE LOTTERY!";
@@ -29,7 +29,7 @@ RunEnd openFileIn(StartupRun& run, const std::string& name) {
 TEST(StartupCheat, TheUnlockFileTurnsTheCheatCodeIntoTheLotteryStart) {
     for (const std::string code : {"PLUMTOAST", "plumtoast", "PlumToast"}) {
         StartupRun run;
-        writeFileBytes(run.file("PLUMTOAST.DAT"), textSlotBytes(kUnlockToken));
+        writeFileBytes(run.file("PLUMTOAST.DAT"), textRecordBytes(kUnlockToken));
         run.keys.type("L\n" + code + "\n\n");
         run.console.setScreenMode(12);
         EXPECT_TRUE(run.run([&] { startGame(run.state, run.console); }).scriptRanOut()) << code;
@@ -39,20 +39,20 @@ TEST(StartupCheat, TheUnlockFileTurnsTheCheatCodeIntoTheLotteryStart) {
         EXPECT_EQ(run.state.money, 999950) << code;
         EXPECT_EQ(run.state.playerName, "") << code;
         // No new-game values: no health and no stock.
-        for (auto member : test_support::kSlotFields) {
+        for (auto member : test_support::kRecordFields) {
             if (member != &GameState::money) {
                 EXPECT_EQ(run.state.*member, 0) << code;
             }
         }
         EXPECT_EQ(run.state.healthStatus, "ABOUT TO DIE") << code;
         EXPECT_EQ(run.shownRow(10), "WHAT DO YOU WANT TO DO?") << code;
-        EXPECT_EQ(fileBytes(run.file("PLUMTOAST.DAT")), textSlotBytes(kUnlockToken)) << code;
+        EXPECT_EQ(fileBytes(run.file("PLUMTOAST.DAT")), textRecordBytes(kUnlockToken)) << code;
     }
 }
 
 TEST(StartupCheat, ANightTakenAtOnceAfterTheLotteryIsDeath) {
     StartupRun run;
-    writeFileBytes(run.file("PLUMTOAST.DAT"), textSlotBytes(kUnlockToken));
+    writeFileBytes(run.file("PLUMTOAST.DAT"), textRecordBytes(kUnlockToken));
     // The lottery's prompt, the bed, the two prompts of the morning, then GAME OVER.
     run.keys.type("L\nplumtoast\n\n5\nY\n\n\n\n");
     run.console.setScreenMode(12);
@@ -66,9 +66,9 @@ TEST(StartupCheat, ANightTakenAtOnceAfterTheLotteryIsDeath) {
 }
 
 TEST(StartupCheat, AnythingButTheTokenTakesTheNewGamePathSilently) {
-    std::string changed = textSlotBytes(kUnlockToken);
+    std::string changed = textRecordBytes(kUnlockToken);
     changed[9] = static_cast<char>(changed[9] ^ 0x01);
-    std::string longer = textSlotBytes(kUnlockToken) + std::string(200, '\x55');
+    std::string longer = textRecordBytes(kUnlockToken) + std::string(200, '\x55');
     longer[3] = 'x';  // the token's second byte
     struct Case {
         const char* name;
@@ -77,8 +77,8 @@ TEST(StartupCheat, AnythingButTheTokenTakesTheNewGamePathSilently) {
     };
     const Case cases[] = {
         {"one byte changed", true, changed},
-        {"the token cut short", true, textSlotBytes(kUnlockToken.substr(0, 14))},
-        {"the token and one byte more", true, textSlotBytes(std::string(kUnlockToken) + "\xFF")},
+        {"the token cut short", true, textRecordBytes(kUnlockToken.substr(0, 14))},
+        {"the token and one byte more", true, textRecordBytes(std::string(kUnlockToken) + "\xFF")},
         {"an empty file", true, ""},
         {"a longer file with a changed token", true, longer},
         {"no file", false, ""},
@@ -124,7 +124,7 @@ TEST(StartupCheat, ALengthWordOfTwoHundredEndsWithBadRecordLength) {
 
 TEST(StartupCheat, OtherNamesLoadAnOrdinarySaveFile) {
     StartupRun run;
-    writeFileBytes(run.file("PLUMTOAST.DAT"), textSlotBytes(kUnlockToken));
+    writeFileBytes(run.file("PLUMTOAST.DAT"), textRecordBytes(kUnlockToken));
     EXPECT_TRUE(openFileIn(run, "PLUMTOASTS").scriptRanOut());
     EXPECT_EQ(run.state.money, 0);
     EXPECT_EQ(run.state.playerName, "PLUMTOASTS");

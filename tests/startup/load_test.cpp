@@ -15,8 +15,8 @@ namespace {
 
 using test_support::fileBytes;
 using test_support::floatAt;
+using test_support::recordFileBytes;
 using test_support::RunEnd;
-using test_support::slotFileBytes;
 using test_support::StartupRun;
 using test_support::writeFileBytes;
 
@@ -32,8 +32,8 @@ struct Field {
     float value;
 };
 
-// Slots 1 to 23 as written below; 11 and 17, 6 and 19 disagree on purpose.
-constexpr std::array<float, 23> kDistinctSlots{
+// Records 1 to 23 as written below; 11 and 17, 6 and 19 disagree on purpose.
+constexpr std::array<float, 23> kDistinctRecords{
     7, 0, 1, 1234, 11, 66, 21, 8, 9, 1, 111, 12, 13, 14, 15, 16, 17, 18, 19, 20, 3, 22, 4,
 };
 
@@ -61,9 +61,9 @@ const Field kLoadedFields[] = {
     {"bathroom", &GameState::bathroom, 4},
 };
 
-TEST(StartupLoad, EachSlotGoesToItsFieldAndTheLaterOfAPairWins) {
+TEST(StartupLoad, EachRecordGoesToItsFieldAndTheLaterOfAPairWins) {
     StartupRun run;
-    writeFileBytes(run.file("ANN.DAT"), slotFileBytes(kDistinctSlots));
+    writeFileBytes(run.file("ANN.DAT"), recordFileBytes(kDistinctRecords));
     EXPECT_TRUE(loadIn(run, "ann").scriptRanOut());
     for (const Field& field : kLoadedFields) {
         EXPECT_EQ(run.state.*field.member, field.value) << field.name;
@@ -76,7 +76,7 @@ TEST(StartupLoad, EachSlotGoesToItsFieldAndTheLaterOfAPairWins) {
 TEST(StartupLoad, TheFileIsNamedInCapitalsAndTheGrandmotherAsTyped) {
     for (const std::string typed : {"ann", "Ann", "ANN"}) {
         StartupRun run;
-        writeFileBytes(run.file("ANN.DAT"), slotFileBytes(kDistinctSlots));
+        writeFileBytes(run.file("ANN.DAT"), recordFileBytes(kDistinctRecords));
         const std::string before = fileBytes(run.file("ANN.DAT"));
         EXPECT_TRUE(loadIn(run, typed).scriptRanOut()) << typed;
         EXPECT_EQ(run.state.playerName, typed);
@@ -88,7 +88,7 @@ TEST(StartupLoad, TheFileIsNamedInCapitalsAndTheGrandmotherAsTyped) {
 
 TEST(StartupLoad, OnlyTheSavedFieldsComeFromTheFile) {
     StartupRun run;
-    writeFileBytes(run.file("EDNA.DAT"), slotFileBytes(kDistinctSlots));
+    writeFileBytes(run.file("EDNA.DAT"), recordFileBytes(kDistinctRecords));
     EXPECT_TRUE(loadIn(run, "Edna").scriptRanOut());
     EXPECT_EQ(run.state.addictionPenalty, 0);
     EXPECT_EQ(run.state.drunkFlag, 0);
@@ -112,13 +112,13 @@ TEST(StartupLoad, AMissingSaveLeavesAnEmptyFileAndAGameOfZeros) {
 
 TEST(StartupLoad, AShortFileReadsZeroBytesPastItsEnd) {
     StartupRun run;
-    // Slots 1 to 3 whole, then only the first three bytes of slot 4.
-    std::string bytes = slotFileBytes(std::array<float, 4>{5, 0, 0, 1234});
-    bytes.resize(3 * test_support::kSlotLength + 3);
+    // Records 1 to 3 whole, then only the first three bytes of record 4.
+    std::string bytes = recordFileBytes(std::array<float, 4>{5, 0, 0, 1234});
+    bytes.resize(3 * test_support::kRecordLength + 3);
     writeFileBytes(run.file("CUT.DAT"), bytes);
     EXPECT_TRUE(loadIn(run, "cut").scriptRanOut());
     EXPECT_EQ(run.state.health, 5);
-    EXPECT_EQ(run.state.money, floatAt(bytes, 3 * test_support::kSlotLength));
+    EXPECT_EQ(run.state.money, floatAt(bytes, 3 * test_support::kRecordLength));
     EXPECT_NE(run.state.money, 0);
     EXPECT_NE(run.state.money, 1234);
     EXPECT_EQ(run.state.energyPills, 0);

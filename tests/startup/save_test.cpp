@@ -19,21 +19,21 @@ using test_support::describe;
 using test_support::fileBytes;
 using test_support::floatAt;
 using test_support::kNewSaveFileLength;
-using test_support::kSlotLength;
+using test_support::kRecordLength;
+using test_support::recordFileBytes;
 using test_support::RunEnd;
 using test_support::savedNumbers;
-using test_support::slotFileBytes;
 using test_support::StartupRun;
 using test_support::writeFileBytes;
 
-constexpr std::array<float, 23> kNewGameSlots{
+constexpr std::array<float, 23> kNewGameRecords{
     10, 0, 0, 50, 10, 2, 20, 3, 2, 1, 1, 5, 10, 0, 0, 0, 1, 0, 2, 0, 0, 0, 0,
 };
 
-std::vector<float> slotsIn(const std::string& bytes) {
+std::vector<float> recordsIn(const std::string& bytes) {
     std::vector<float> values;
-    for (std::size_t slot = 0; slot < 23; ++slot) {
-        values.push_back(floatAt(bytes, slot * kSlotLength));
+    for (std::size_t record = 0; record < 23; ++record) {
+        values.push_back(floatAt(bytes, record * kRecordLength));
     }
     return values;
 }
@@ -63,7 +63,7 @@ TEST(StartupSave, ANewGameSavesTheExact2820Bytes) {
     EXPECT_EQ(end.status, kStatusNormal);
     const std::string bytes = fileBytes(run.file("ANN.DAT"));
     ASSERT_EQ(bytes.size(), kNewSaveFileLength);
-    EXPECT_EQ(slotsIn(bytes), std::vector<float>(kNewGameSlots.begin(), kNewGameSlots.end()));
+    EXPECT_EQ(recordsIn(bytes), std::vector<float>(kNewGameRecords.begin(), kNewGameRecords.end()));
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x00\x00\x20\x41", 4));
     EXPECT_EQ(bytes.substr(kNewSaveFileLength - 4), std::string("\x00\x00\x00\x00", 4));
     // Nothing confirms the save, and nothing follows the exit.
@@ -87,7 +87,7 @@ TEST(StartupSave, TheFrontEndKeepsTheWholeSaveAndARefusalIsAFailedSave) {
         EXPECT_TRUE(playIn(run).scriptRanOut());
 
         ASSERT_EQ(keptBytes.size(), 1u) << refused;
-        EXPECT_EQ(slotsIn(keptBytes[0]), savedNumbers(run.state)) << refused;
+        EXPECT_EQ(recordsIn(keptBytes[0]), savedNumbers(run.state)) << refused;
         const std::string failed = "save it as? good\nDevice I/O error\n\n\f";
         EXPECT_EQ(run.countInTranscript(failed), refused ? 1u : 0u) << run.transcript;
         EXPECT_EQ(run.countInTranscript("Exit(y/n)?"), refused ? 0u : 1u) << run.transcript;
@@ -106,9 +106,9 @@ TEST(StartupSave, ALongerFileKeepsItsLengthAndEveryByteButTheValues) {
 
     const std::string bytes = fileBytes(run.file("ANN.DAT"));
     ASSERT_EQ(bytes.size(), old.size());
-    EXPECT_EQ(slotsIn(bytes), std::vector<float>(kNewGameSlots.begin(), kNewGameSlots.end()));
+    EXPECT_EQ(recordsIn(bytes), std::vector<float>(kNewGameRecords.begin(), kNewGameRecords.end()));
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const bool valueByte = i < kNewSaveFileLength && i % kSlotLength < 4;
+        const bool valueByte = i < kNewSaveFileLength && i % kRecordLength < 4;
         if (!valueByte) {
             ASSERT_EQ(bytes[i], old[i]) << "byte " << i;
         }
@@ -150,10 +150,10 @@ TEST(StartupSave, NamesInAnyCaseWriteOneFileInCapitals) {
     EXPECT_EQ(run.directoryNames(), std::vector<std::string>{"ANN.DAT"});
     const std::string bytes = fileBytes(run.file("ANN.DAT"));
     EXPECT_EQ(bytes.size(), kNewSaveFileLength);
-    EXPECT_EQ(slotsIn(bytes), savedNumbers(run.state));
-    EXPECT_EQ(floatAt(bytes, 3 * kSlotLength), 8);
-    EXPECT_EQ(floatAt(bytes, 10 * kSlotLength), 4);
-    EXPECT_EQ(floatAt(bytes, 16 * kSlotLength), 4);
+    EXPECT_EQ(recordsIn(bytes), savedNumbers(run.state));
+    EXPECT_EQ(floatAt(bytes, 3 * kRecordLength), 8);
+    EXPECT_EQ(floatAt(bytes, 10 * kRecordLength), 4);
+    EXPECT_EQ(floatAt(bytes, 16 * kRecordLength), 4);
     EXPECT_EQ(run.state.playerName, "Edna");
 }
 
@@ -221,7 +221,7 @@ TEST(StartupSave, AFailedSaveShowsWhyAndTheGameGoesOn) {
         EXPECT_TRUE(isFileMessage(c.message));
         EXPECT_EQ(run.countInTranscript("Exit(y/n)?"), 1u) << c.name;
         EXPECT_EQ(run.directoryNames(), c.filesLeft) << c.name;
-        EXPECT_EQ(slotsIn(fileBytes(run.file("GOOD.DAT"))), savedNumbers(before)) << c.name;
+        EXPECT_EQ(recordsIn(fileBytes(run.file("GOOD.DAT"))), savedNumbers(before)) << c.name;
         EXPECT_EQ(savedNumbers(run.state), savedNumbers(before)) << c.name;
         EXPECT_EQ(run.state.playerName, "Edna") << c.name;
         EXPECT_EQ(run.shownRow(10), "WHAT DO YOU WANT TO DO?") << c.name;
@@ -238,7 +238,7 @@ TEST(StartupSave, ASaveIntoAReadOnlyDirectoryGoesInPlaceAndANewNameIsRefused) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only directory";
     StartupRun run;
     startNewGame(run);
-    const std::string old = slotFileBytes(std::array<float, 3>{9, 0, 0}) + "and the rest";
+    const std::string old = recordFileBytes(std::array<float, 3>{9, 0, 0}) + "and the rest";
     writeFileBytes(run.file("ANN.DAT"), old);
     std::filesystem::permissions(run.file("ANN.DAT"), std::filesystem::perms(0666));
     std::filesystem::permissions(run.h.dir.path(), std::filesystem::perms(0555));
@@ -253,8 +253,8 @@ TEST(StartupSave, ASaveIntoAReadOnlyDirectoryGoesInPlaceAndANewNameIsRefused) {
         << run.transcript;
     const std::string saved = fileBytes(run.file("ANN.DAT"));
     EXPECT_EQ(saved.size(), kNewSaveFileLength);
-    EXPECT_EQ(slotsIn(saved), std::vector<float>(kNewGameSlots.begin(), kNewGameSlots.end()));
-    EXPECT_EQ(saved.substr(2 * kSlotLength + 4, 12), "and the rest");
+    EXPECT_EQ(recordsIn(saved), std::vector<float>(kNewGameRecords.begin(), kNewGameRecords.end()));
+    EXPECT_EQ(saved.substr(2 * kRecordLength + 4, 12), "and the rest");
     EXPECT_EQ(run.directoryNames(), std::vector<std::string>{"ANN.DAT"});
     EXPECT_EQ(savedNumbers(run.state), savedNumbers(before));
     EXPECT_EQ(run.state.playerName, "Edna");

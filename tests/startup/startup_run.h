@@ -76,8 +76,8 @@ class StartupRun {
     }
 };
 
-// The fields the save file holds, slot 1 first; meat and baking soda twice.
-inline constexpr std::array<float GameState::*, 23> kSlotFields{
+// The fields the save file holds, record 1 first; meat and baking soda twice.
+inline constexpr std::array<float GameState::*, 23> kRecordFields{
     &GameState::health,     &GameState::messFlag,    &GameState::napFlag,
     &GameState::money,      &GameState::energyPills, &GameState::bakingSoda,
     &GameState::crackPills, &GameState::vodka,       &GameState::healthDrinks,
@@ -88,12 +88,12 @@ inline constexpr std::array<float GameState::*, 23> kSlotFields{
     &GameState::daysOld,    &GameState::bathroom,
 };
 
-inline constexpr std::size_t kSlotLength = 128;
-inline constexpr std::size_t kNewSaveFileLength = 22 * kSlotLength + 4;
+inline constexpr std::size_t kRecordLength = 128;
+inline constexpr std::size_t kNewSaveFileLength = 22 * kRecordLength + 4;
 
 inline std::vector<float> savedNumbers(const GameState& state) {
     std::vector<float> values;
-    for (auto member : kSlotFields) values.push_back(state.*member);
+    for (auto member : kRecordFields) values.push_back(state.*member);
     return values;
 }
 
@@ -115,17 +115,17 @@ inline float floatAt(std::string_view bytes, std::size_t offset) {
     return std::bit_cast<float>(bits);
 }
 
-// The values at the starts of slots 1, 2, ..., the gaps zero, as short as it can be.
-inline std::string slotFileBytes(std::span<const float> values) {
-    std::string bytes((values.size() - 1) * kSlotLength + 4, '\0');
+// The values at the starts of records 1, 2, ..., the gaps zero, as short as it can be.
+inline std::string recordFileBytes(std::span<const float> values) {
+    std::string bytes((values.size() - 1) * kRecordLength + 4, '\0');
     for (std::size_t i = 0; i < values.size(); ++i) {
-        bytes.replace(i * kSlotLength, 4, floatBytes(values[i]));
+        bytes.replace(i * kRecordLength, 4, floatBytes(values[i]));
     }
     return bytes;
 }
 
-// Slot 1 holding a text: its 16-bit little-endian length, then its bytes.
-inline std::string textSlotBytes(std::string_view text) {
+// Record 1 holding a text: its 16-bit little-endian length, then its bytes.
+inline std::string textRecordBytes(std::string_view text) {
     std::string bytes;
     bytes.push_back(static_cast<char>(text.size() & 0xFF));
     bytes.push_back(static_cast<char>(text.size() >> 8));

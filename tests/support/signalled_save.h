@@ -32,14 +32,14 @@ class SignallingFiles : public FileSystem {
     int signal_;
 };
 
-// The 23 values of a save, one 1.0 to 23.0 in each slot.
+// The 23 values of a save, one 1.0 to 23.0 in each record.
 inline std::vector<float> numberedValues() {
     std::vector<float> values;
     for (int i = 1; i <= 23; ++i) values.push_back(static_cast<float>(i));
     return values;
 }
 
-// What a save file holds where a save writes: the value at the start of each 128-byte slot.
+// What a save file holds where a save writes: the value at the start of each 128-byte record.
 inline std::vector<float> savedValues(const std::string& bytes) {
     std::vector<float> values;
     for (std::size_t at = 0; at + 4 <= bytes.size(); at += 128) {
@@ -54,7 +54,7 @@ inline std::vector<float> savedValues(const std::string& bytes) {
 // A save of numberedValues() as ANN.DAT with the signal arriving all through it: the report
 // says what of the save is missing once it returns.
 inline void saveWhileSignalled(int signal, std::string& report) {
-    replaceNumberSlots("ANN.DAT", numberedValues(), SignallingFiles(signal));
+    replaceNumberRecords("ANN.DAT", numberedValues(), SignallingFiles(signal));
     if (savedValues(fileBytes("ANN.DAT")) != numberedValues()) report += "the save is not whole; ";
 }
 

@@ -11,7 +11,7 @@
 #include "core/file_errors.h"
 #include "core/program_end.h"
 #include "core/random_generator.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 #include "core/screen.h"
 
 namespace wex {
@@ -42,7 +42,9 @@ constexpr std::array<Named<FileAction>, 4> kNamedActions{{{"open", FileAction::O
                                                           {"write", FileAction::Write},
                                                           {"replace", FileAction::Replace}}};
 
-bool standsForItself(unsigned char byte) { return byte > 0x20 && byte < 0x7F && byte != '%'; }
+bool standsForItself(unsigned char byte) {
+    return byte > 0x20 && byte < 0x7F && byte != '%';
+}
 
 std::string escaped(std::string_view bytes) {
     std::string text;
@@ -414,7 +416,9 @@ std::string noKeyLine(MonoTime intoWait) {
     return "nokey " + std::to_string(milliseconds(intoWait)) + "\n";
 }
 
-std::string typedLine(KeyPress key) { return "typed " + keyName(key) + "\n"; }
+std::string typedLine(KeyPress key) {
+    return "typed " + keyName(key) + "\n";
+}
 
 std::string failedLine(FileAction action, std::string_view name, std::string_view message) {
     return "failed " + std::string(actionName(action)) + " " + escaped(name) + " " +

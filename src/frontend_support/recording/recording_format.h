@@ -19,11 +19,11 @@ namespace wex {
 //   program 1.0.0                 the program that made it
 //   seed 4711                     the random generator's first state
 //   screen 80x25                  the screen the game began on
-//   file T.DAT 2820 0000a040...   a slot file as it was when the game first opened it
+//   file T.DAT 2820 0000a040...   a record file as it was when the game first opened it
 //   key 1520 N                    a key that came 1520 ms into the wait that took it
 //   nokey 5000                    a wait that ended after 5000 ms without a key
 //   typed enter                   a key that was already pressed when the game looked
-//   failed replace T.DAT Disk%20full   an action on a slot file that failed, and why
+//   failed replace T.DAT Disk%20full   an action on a record file that failed, and why
 //
 // Names and character keys are bytes as the game has them, with a blank, "%", a control byte
 // and every byte beyond ASCII written as %XX.
@@ -40,7 +40,7 @@ struct RecordedFile {
     std::string bytes;
 };
 
-// A slot-file action that failed in the recorded game.
+// A record-file action that failed in the recorded game.
 struct RecordedFailure {
     FileAction action = FileAction::Open;
     std::string name;     // as the game spells it
@@ -50,10 +50,10 @@ struct RecordedFailure {
 struct RecordedEvent {
     enum class Kind { Key, NoKey, Typed, Failed };
     Kind kind = Kind::Key;
-    KeyPress key;                   // for Key and Typed
-    MonoTime intoWait{0};           // for Key and NoKey
-    int line = 0;                   // where it stands in the recording
-    std::size_t failure = 0;        // for Failed: its place in Recording::failures
+    KeyPress key;             // for Key and Typed
+    MonoTime intoWait{0};     // for Key and NoKey
+    int line = 0;             // where it stands in the recording
+    std::size_t failure = 0;  // for Failed: its place in Recording::failures
 };
 
 struct Recording {

@@ -2,7 +2,7 @@
 
 #include "core/file_system.h"
 #include "core/program_end.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 #include "frontend_support/recording/recording_format.h"
 
 namespace wex {
@@ -11,7 +11,7 @@ namespace {
 
 // The file's bytes as the console would find them: never through a link, only a plain file.
 // Nothing when there is no such file; the console then makes it empty, as a replay will.
-std::optional<std::string> slotFileBytes(std::string_view name) {
+std::optional<std::string> recordFileBytes(std::string_view name) {
     try {
         const FileSystem& files = systemFiles();
         const std::string host = hostFileName(name);
@@ -43,7 +43,7 @@ std::optional<KeyPress> RecordingFrontEnd::waitKey(std::optional<MonoTime> deadl
 void RecordingFrontEnd::keepFirstOpening(std::string_view name) {
     if (filesSeen_.contains(name)) return;
     filesSeen_.emplace(name);
-    if (const auto bytes = slotFileBytes(name)) writeLine_(fileLine(name, *bytes));
+    if (const auto bytes = recordFileBytes(name)) writeLine_(fileLine(name, *bytes));
 }
 
 void RecordingFrontEnd::fileAction(FileAction action, std::string_view name,

@@ -10,8 +10,8 @@ namespace wex {
 
 // Wraps any front end and writes down, as the game goes, what a replay needs: every key with
 // the time it came into the wait that took it, every wait that ended without one, every key
-// already pressed, each slot file as it was when the game first opened it, and every action
-// on a slot file that failed, with the console's message. The lines go
+// already pressed, each record file as it was when the game first opened it, and every action
+// on a record file that failed, with the console's message. The lines go
 // to the writer one at a time, as they happen, so a crash keeps everything up to it.
 class RecordingFrontEnd : public FrontEnd {
   public:

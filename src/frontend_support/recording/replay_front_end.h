@@ -24,7 +24,7 @@ class RecordingMismatch : public std::runtime_error {
 // front end waits out each recorded time divided by the speed, or not at all without one.
 // Of the front end's own keys only Ctrl+C counts, and ends the replay: at every wait, however
 // short. After the last key the replay ends as an input that ran out does, with status 0. A
-// slot-file action that failed in the recorded game fails the same way here, without
+// record-file action that failed in the recorded game fails the same way here, without
 // touching any file.
 class ReplayFrontEnd : public FrontEnd {
   public:

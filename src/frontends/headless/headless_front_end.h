@@ -12,7 +12,7 @@ namespace wex {
 // Thrown when the console waits for a key with no deadline and the script has
 // none left: a scripted run ends there instead of hanging.
 class ScriptExhausted : public std::runtime_error {
-public:
+  public:
     ScriptExhausted() : std::runtime_error("the key script ran out while the console waited") {}
 };
 
@@ -23,7 +23,7 @@ public:
 // not end on it) or pressed while a wait runs, some seconds into that wait.
 // In texts, '\n' is Enter, '\b' Backspace, '\x1b' Escape and '\x03' Ctrl+C.
 class HeadlessFrontEnd : public FrontEnd {
-public:
+  public:
     void type(std::string_view text);
     void typeKey(KeyPress key);
     void press(std::string_view text, double afterSeconds = 0.0);
@@ -33,7 +33,7 @@ public:
     void setWallClock(WallClock clock) { wallClockAtStart_ = clock; }
     // Called with the screen each time the console is about to wait.
     void onShow(std::function<void(const Screen&)> observer) { observer_ = std::move(observer); }
-    // Called each time the console asks for a slot file to be kept; it may throw
+    // Called each time the console asks for a record file to be kept; it may throw
     // ConsoleError, as a browser's storage that refuses them does.
     void onKeepFiles(std::function<void()> keeper) { keeper_ = std::move(keeper); }
 
@@ -52,7 +52,7 @@ public:
 
     static KeyPress keyFor(char c);
 
-private:
+  private:
     struct ScriptedKey {
         KeyPress key;
         bool typedAhead;

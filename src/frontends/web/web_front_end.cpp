@@ -7,7 +7,7 @@
 
 #include "core/cp437.h"
 #include "core/file_errors.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 #include "core/screen.h"
 #include "frontend_support/pixels/viewport.h"
 

@@ -17,7 +17,7 @@ namespace wex {
 //
 // A wait suspends the program (Asyncify) until a key event, a change of the canvas or the
 // deadline's timer: nothing runs while the game waits. The canvas is repainted when the
-// screen changed or the canvas did. The slot files live in the browser's storage: each one
+// screen changed or the canvas did. The record files live in the browser's storage: each one
 // goes there whole once the game has written it.
 class WebFrontEnd : public FrontEnd {
   public:

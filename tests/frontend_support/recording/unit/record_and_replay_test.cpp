@@ -29,7 +29,7 @@ struct Session {
     std::string unlockText;
 };
 
-// Pauses that end on a key, run out, or meet keys typed ahead; line input; a slot file.
+// Pauses that end on a key, run out, or meet keys typed ahead; line input; a record file.
 Session playSession(FrontEnd& frontEnd) {
     Console console(frontEnd);
     Session session;
@@ -43,9 +43,9 @@ Session playSession(FrontEnd& frontEnd) {
     console.pauseFor(2);  // runs out
     mark();
     session.answers.push_back(console.readText("NAME", PromptKind::Question));
-    console.openSlotFile("PLUMTOAST.DAT");
-    session.unlockText = console.readSlotText(1);
-    console.closeSlotFile();
+    console.openRecordFile("PLUMTOAST.DAT");
+    session.unlockText = console.readRecordText(1);
+    console.closeRecordFile();
     console.pauseFor(0);  // keys typed ahead stay queued; a new one ends it
     mark();
     session.answers.push_back(console.readText("MORE"));
@@ -178,10 +178,10 @@ TEST_F(RecordAndReplay, ARecordedGameKeepsItsFilesThroughTheFrontEndBeneath) {
     RecordingFrontEnd recorder(keys, [&](const std::string& line) { lines += line; });
     Console console(recorder);
     const float values[] = {1.5f, 2.5f};
-    console.replaceSlots("T.DAT", values);
+    console.replaceRecords("T.DAT", values);
     EXPECT_EQ(kept, 1);
     refuse = true;
-    EXPECT_THROW(console.replaceSlots("T.DAT", values), ConsoleError);
+    EXPECT_THROW(console.replaceRecords("T.DAT", values), ConsoleError);
     EXPECT_EQ(kept, 2);
     // The refusal is a failed save, so the recording has it for the replay.
     EXPECT_EQ(lines, failedLine(FileAction::Replace, "T.DAT", "Disk full"));
@@ -191,7 +191,7 @@ TEST_F(RecordAndReplay, ARecordedGameKeepsItsFilesThroughTheFrontEndBeneath) {
 std::string saveRefusal(Console& console, std::string_view name) {
     const float values[] = {1.5f};
     try {
-        console.replaceSlots(name, values);
+        console.replaceRecords(name, values);
         return "";
     } catch (const ConsoleError& error) {
         return error.what();
@@ -208,7 +208,7 @@ TEST_F(RecordAndReplay, ARecordedFailureIsTheReplaysAnswerAndTouchesNoFile) {
     ReplayFrontEnd replay(screen, recording, std::nullopt);
     Console console(replay);
     EXPECT_EQ(saveRefusal(console, "T.DAT"), "Disk full");
-    EXPECT_THROW(console.openSlotFile("U.DAT"), ProgramEnd) << "the fatal report";
+    EXPECT_THROW(console.openRecordFile("U.DAT"), ProgramEnd) << "the fatal report";
     EXPECT_NE(console.screen().text().find("Path/File access error in module"), std::string::npos);
     EXPECT_EQ(test_support::namesHere(), std::vector<std::string>{});
 }
@@ -230,7 +230,7 @@ TEST_F(RecordAndReplay, AFileActionTheRecordingDoesNotHoldIsAMismatchNamingItsLi
          "line 5: the game acts on another file than the one whose failure was recorded" +
              otherGame},
         {"another action on that name", diskFull,
-         [](Console& console, FrontEnd&) { console.openSlotFile("T.DAT"); },
+         [](Console& console, FrontEnd&) { console.openRecordFile("T.DAT"); },
          "line 5: the game acts on another file than the one whose failure was recorded" +
              otherGame},
         {"a wait for a key", diskFull,

@@ -6,33 +6,33 @@
 
 namespace wex {
 
-// A file of 128-byte slots, each holding one value at its start: a 4-byte
+// A file of 128-byte records, each holding one value at its start: a 4-byte
 // little-endian IEEE 754 single, or a text as a 16-bit little-endian length and
 // its bytes. Every read and write goes to the file at once; the file is never
 // truncated, and bytes past its end read as 0.
 //
 // Failures throw ConsoleError with the console's message ("Bad file name",
 // "Disk full", "Bad record length", ...).
-class SlotFile {
-public:
-    static constexpr int kSlotLength = 128;
-    static constexpr int kLongestText = kSlotLength - 2;
+class RecordFile {
+  public:
+    static constexpr int kRecordLength = 128;
+    static constexpr int kLongestText = kRecordLength - 2;
 
     // Opens for reading and writing, creating the file empty when it is missing;
     // falls back to write-only, then read-only, when that is refused.
-    explicit SlotFile(std::string_view name);
-    ~SlotFile();
-    SlotFile(const SlotFile&) = delete;
-    SlotFile& operator=(const SlotFile&) = delete;
+    explicit RecordFile(std::string_view name);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
 
-    float readNumber(int slot) const;
-    std::string readText(int slot) const;
-    void write(int slot, float value);
-    void write(int slot, std::string_view text);
+    float readNumber(int record) const;
+    std::string readText(int record) const;
+    void write(int record, float value);
+    void write(int record, std::string_view text);
 
     const std::string& name() const { return name_; }
 
-private:
+  private:
     std::string name_;
     int fd_ = -1;
 };
@@ -48,12 +48,12 @@ void checkFileName(std::string_view name);
 // file system throws ConsoleError("Bad file name") too.
 std::string hostFileName(std::string_view name);
 
-// Writes the numbers into slots 1, 2, ... of the named file in one step: the
+// Writes the numbers into records 1, 2, ... of the named file in one step: the
 // complete new content (the old file's bytes with those values replaced, or a new
 // file) goes to a temporary file beside it, is flushed and renamed over the name.
 // On failure the old file is untouched and ConsoleError says why. An old file too
 // long to copy (unless the file system shares its bytes), or one in a directory
 // where no temporary file may be made, takes the values in place in one write.
-void replaceNumberSlots(std::string_view name, std::span<const float> values);
+void replaceNumberRecords(std::string_view name, std::span<const float> values);
 
 }  // namespace wex

@@ -1,5 +1,5 @@
-// Any bytes as a slot file: loaded as a save and played a little, read as the unlock file
-// by the cheat, and read slot by slot. Nothing crashes, and reading never writes.
+// Any bytes as a record file: loaded as a save and played a little, read as the unlock file
+// by the cheat, and read record by record. Nothing crashes, and reading never writes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "core/console.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 #include "frontends/headless/headless_front_end.h"
 #include "fuzz_check.h"
 #include "fuzz_keys.h"
@@ -39,13 +39,13 @@ void playFrom(std::string_view answers) {
     }
 }
 
-void readEverySlot() {
+void readEveryRecord() {
     try {
-        const wex::SlotFile file("FUZZ.DAT");
-        for (int slot = 1; slot <= 40; ++slot) {
-            file.readNumber(slot);
+        const wex::RecordFile file("FUZZ.DAT");
+        for (int record = 1; record <= 40; ++record) {
+            file.readNumber(record);
             try {
-                file.readText(slot);
+                file.readText(record);
             } catch (const wex::ConsoleError& error) {
                 FUZZ_CHECK(std::strcmp(error.what(), "Bad record length") == 0);
             }
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "L\nfuzz\n\n1\n\0"
         "2\n\n3\n2\n\n4\nY\n\n7\n2\n\n4\n\n\n\n\n\n5\n5\nY\n\n\n\n\n\n"sv);
     FUZZ_CHECK(wex::fuzzing::fileBytes("FUZZ.DAT") == bytes);
-    readEverySlot();
+    readEveryRecord();
     FUZZ_CHECK(wex::fuzzing::fileBytes("FUZZ.DAT") == bytes);
 
     putFile("PLUMTOAST.DAT", bytes);

@@ -15,7 +15,7 @@
 
 #include "core/file_system.h"
 #include "core/program_end.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -35,7 +35,7 @@ std::string patternBytes(std::size_t length) {
 
 std::vector<float> saveValues() {
     std::vector<float> values;
-    for (int slot = 1; slot <= 23; ++slot) values.push_back(0.25f * slot - 2.0f);
+    for (int record = 1; record <= 23; ++record) values.push_back(0.25f * record - 2.0f);
     return values;
 }
 
@@ -75,16 +75,16 @@ bool isTemporaryOpen(int flags) {
     return (flags & O_TMPFILE) == O_TMPFILE || (flags & O_EXCL) != 0;
 }
 
-class ReplaceNumberSlots : public testing::Test {
+class ReplaceNumberRecords : public testing::Test {
   protected:
     TempDir dir;
 
-    // What writing the slots one by one through a SlotFile gives.
+    // What writing the records one by one through a RecordFile gives.
     std::string writtenOneByOne(const std::optional<std::string>& before,
                                 const std::vector<float>& values) {
         if (before) writeFileBytes("REFERENCE.DAT", *before);
         {
-            SlotFile file("REFERENCE.DAT");
+            RecordFile file("REFERENCE.DAT");
             for (std::size_t i = 0; i < values.size(); ++i) {
                 file.write(static_cast<int>(i) + 1, values[i]);
             }
@@ -95,7 +95,7 @@ class ReplaceNumberSlots : public testing::Test {
     }
 };
 
-TEST_F(ReplaceNumberSlots, GivesTheBytesOfSlotsWrittenOneByOne) {
+TEST_F(ReplaceNumberRecords, GivesTheBytesOfRecordsWrittenOneByOne) {
     const std::optional<std::string> befores[] = {
         std::nullopt,      std::string(),      patternBytes(4),    patternBytes(100),
         patternBytes(129), patternBytes(2820), patternBytes(3000), patternBytes(200000),
@@ -105,56 +105,56 @@ TEST_F(ReplaceNumberSlots, GivesTheBytesOfSlotsWrittenOneByOne) {
         const std::string label = before ? std::to_string(before->size()) + " bytes" : "no file";
         const std::string expected = writtenOneByOne(before, values);
         if (before) writeFileBytes("SAVE.DAT", *before);
-        replaceNumberSlots("SAVE.DAT", values);
+        replaceNumberRecords("SAVE.DAT", values);
         EXPECT_EQ(fileBytes("SAVE.DAT"), expected) << label;
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"}) << label;
         fs::remove("SAVE.DAT");
     }
 }
 
-TEST_F(ReplaceNumberSlots, ANewSaveIs2820BytesAndALongerOneKeepsItsTail) {
+TEST_F(ReplaceNumberRecords, ANewSaveIs2820BytesAndALongerOneKeepsItsTail) {
     const std::vector<float> values = saveValues();
-    replaceNumberSlots("NEW.DAT", values);
+    replaceNumberRecords("NEW.DAT", values);
     EXPECT_EQ(fs::file_size("NEW.DAT"), 2820u);
 
     const std::string before = patternBytes(3000);
     writeFileBytes("OLD.DAT", before);
-    replaceNumberSlots("OLD.DAT", values);
+    replaceNumberRecords("OLD.DAT", values);
     const std::string after = fileBytes("OLD.DAT");
     ASSERT_EQ(after.size(), 3000u);
     EXPECT_EQ(after.substr(2820), before.substr(2820));
-    SlotFile file("OLD.DAT");
+    RecordFile file("OLD.DAT");
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(file.readNumber(static_cast<int>(i) + 1), values[i]) << i;
     }
 }
 
-TEST_F(ReplaceNumberSlots, KeepsTheOldFilesPermissionBits) {
+TEST_F(ReplaceNumberRecords, KeepsTheOldFilesPermissionBits) {
     writeFileBytes("MODE.DAT", patternBytes(10));
     fs::permissions("MODE.DAT",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    replaceNumberSlots("MODE.DAT", saveValues());
+    replaceNumberRecords("MODE.DAT", saveValues());
     EXPECT_EQ(permissionsOf("MODE.DAT"),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    // A new file gets the mode a SlotFile would have created it with.
-    { SlotFile plain("PLAIN.DAT"); }
-    replaceNumberSlots("FRESH.DAT", saveValues());
+    // A new file gets the mode a RecordFile would have created it with.
+    { RecordFile plain("PLAIN.DAT"); }
+    replaceNumberRecords("FRESH.DAT", saveValues());
     EXPECT_EQ(permissionsOf("FRESH.DAT"), permissionsOf("PLAIN.DAT"));
 }
 
-TEST_F(ReplaceNumberSlots, ADirectoryUnderTheNameIsRefusedAndKept) {
+TEST_F(ReplaceNumberRecords, ADirectoryUnderTheNameIsRefusedAndKept) {
     fs::create_directory("ROOM.DAT");
     writeFileBytes("ROOM.DAT/INSIDE", "x");
-    EXPECT_EQ(errorOf([] { replaceNumberSlots("ROOM.DAT", saveValues()); }),
+    EXPECT_EQ(errorOf([] { replaceNumberRecords("ROOM.DAT", saveValues()); }),
               "Path/File access error");
     EXPECT_EQ(fileBytes("ROOM.DAT/INSIDE"), "x");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"ROOM.DAT"});
 }
 
 // No temporary file can be made beside a save in a directory we may not write, but a save
-// we may write takes the values in place, as its slot layout allows.
-TEST_F(ReplaceNumberSlots, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndRefusesANewOne) {
+// we may write takes the values in place, as its record layout allows.
+TEST_F(ReplaceNumberRecords, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndRefusesANewOne) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only directory";
     const std::string before = patternBytes(3000);
     const std::string expected = writtenOneByOne(before, saveValues());
@@ -163,8 +163,8 @@ TEST_F(ReplaceNumberSlots, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndRefuses
     const ino_t inode = inodeOf("SAVE.DAT");
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
 
-    EXPECT_EQ(errorOf([] { replaceNumberSlots("SAVE.DAT", saveValues()); }), "");
-    EXPECT_EQ(errorOf([] { replaceNumberSlots("NEW.DAT", saveValues()); }), "Permission denied");
+    EXPECT_EQ(errorOf([] { replaceNumberRecords("SAVE.DAT", saveValues()); }), "");
+    EXPECT_EQ(errorOf([] { replaceNumberRecords("NEW.DAT", saveValues()); }), "Permission denied");
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(fileBytes("SAVE.DAT"), expected);
     EXPECT_EQ(inodeOf("SAVE.DAT"), inode);
@@ -172,12 +172,12 @@ TEST_F(ReplaceNumberSlots, AReadOnlyDirectoryTakesAWritableSaveInPlaceAndRefuses
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"});
 }
 
-TEST_F(ReplaceNumberSlots, AWriteProtectedSaveIsNotReplacedBehindItsBack) {
+TEST_F(ReplaceNumberRecords, AWriteProtectedSaveIsNotReplacedBehindItsBack) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     const std::string before = patternBytes(300);
     writeFileBytes("SAVE.DAT", before);
     fs::permissions("SAVE.DAT", fs::perms::owner_read);
-    EXPECT_EQ(errorOf([] { replaceNumberSlots("SAVE.DAT", saveValues()); }), "Permission denied");
+    EXPECT_EQ(errorOf([] { replaceNumberRecords("SAVE.DAT", saveValues()); }), "Permission denied");
     EXPECT_EQ(fileBytes("SAVE.DAT"), before);
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"});
 }
@@ -243,7 +243,7 @@ class FaultyFiles : public FileSystem {
     mutable int closes_ = 0;
 };
 
-TEST_F(ReplaceNumberSlots, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
+TEST_F(ReplaceNumberRecords, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
     struct {
         Step step;
         int error;
@@ -266,13 +266,13 @@ TEST_F(ReplaceNumberSlots, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryF
         {Step::Rename, EROFS, "Permission denied"},
         {Step::Rename, EBUSY, "Path/File access error"},
     };
-    // Long enough that the tail is copied after the slots are written.
+    // Long enough that the tail is copied after the records are written.
     const std::string before = patternBytes(5000);
     for (const auto& fault : faults) {
         writeFileBytes("SAVE.DAT", before);
         const FaultyFiles files(fault.step, fault.error);
         const std::vector<float> values = saveValues();
-        EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", values, files); }), fault.message)
+        EXPECT_EQ(errorOf([&] { replaceNumberRecords("SAVE.DAT", values, files); }), fault.message)
             << static_cast<int>(fault.step) << " " << fault.error;
         EXPECT_EQ(fileBytes("SAVE.DAT"), before) << static_cast<int>(fault.step);
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"})
@@ -294,7 +294,7 @@ class UnsyncableDirectory : public FileSystem {
 
 // Once the rename is done the new save is in place; a failed directory sync is still reported,
 // but not one the directory cannot take (EINVAL) or one it may not be opened for (EACCES).
-TEST_F(ReplaceNumberSlots, ADirectorySyncFailureIsReportedWithTheNewSaveInPlace) {
+TEST_F(ReplaceNumberRecords, ADirectorySyncFailureIsReportedWithTheNewSaveInPlace) {
     const std::vector<float> values = saveValues();
     const std::string expected = writtenOneByOne(std::nullopt, values);
     struct {
@@ -304,16 +304,16 @@ TEST_F(ReplaceNumberSlots, ADirectorySyncFailureIsReportedWithTheNewSaveInPlace)
     for (const auto& c : cases) {
         writeFileBytes("SAVE.DAT", "");
         const UnsyncableDirectory files(c.error);
-        EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", values, files); }), c.message)
+        EXPECT_EQ(errorOf([&] { replaceNumberRecords("SAVE.DAT", values, files); }), c.message)
             << c.error;
         EXPECT_EQ(fileBytes("SAVE.DAT"), expected) << c.error;
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"}) << c.error;
     }
 }
 
-TEST_F(ReplaceNumberSlots, TheLongestNameStillGetsATemporaryFileBesideIt) {
+TEST_F(ReplaceNumberRecords, TheLongestNameStillGetsATemporaryFileBesideIt) {
     const std::string name(255, 'L');
-    replaceNumberSlots(name, saveValues());
+    replaceNumberRecords(name, saveValues());
     EXPECT_EQ(fs::file_size(name), 2820u);
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{name});
 }
@@ -334,7 +334,7 @@ class NoNewFiles : public FileSystem {
     int error_;
 };
 
-TEST_F(ReplaceNumberSlots, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsWrittenInPlace) {
+TEST_F(ReplaceNumberRecords, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsWrittenInPlace) {
     const std::optional<std::string> befores[] = {patternBytes(3000), patternBytes(100),
                                                   std::nullopt};
     const std::vector<float> values = saveValues();
@@ -344,7 +344,7 @@ TEST_F(ReplaceNumberSlots, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsWritten
                 std::to_string(error) + " " + (before ? std::to_string(before->size()) : "no file");
             const NoNewFiles files(error);
             if (!before) {
-                EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", values, files); }),
+                EXPECT_EQ(errorOf([&] { replaceNumberRecords("SAVE.DAT", values, files); }),
                           "Permission denied")
                     << label;
                 EXPECT_TRUE(namesIn(dir.path()).empty()) << label;
@@ -353,7 +353,8 @@ TEST_F(ReplaceNumberSlots, WhenNoTemporaryFileCanBeMadeASaveThatIsThereIsWritten
             const std::string expected = writtenOneByOne(before, values);
             writeFileBytes("SAVE.DAT", *before);
             const ino_t inode = inodeOf("SAVE.DAT");
-            EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", values, files); }), "") << label;
+            EXPECT_EQ(errorOf([&] { replaceNumberRecords("SAVE.DAT", values, files); }), "")
+                << label;
             EXPECT_EQ(fileBytes("SAVE.DAT"), expected) << label;
             EXPECT_EQ(inodeOf("SAVE.DAT"), inode) << label;
             EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"}) << label;
@@ -386,7 +387,7 @@ class WatchedWrites : public FileSystem {
 
 // A process killed while the new content is written leaves no name behind, where the file
 // system has files without a name; elsewhere a hidden temporary name serves.
-TEST_F(ReplaceNumberSlots, TheNewContentIsWrittenToAFileWithoutANameWhereThereAreSuch) {
+TEST_F(ReplaceNumberRecords, TheNewContentIsWrittenToAFileWithoutANameWhereThereAreSuch) {
     {
         const int probe = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (probe < 0) GTEST_SKIP() << "this file system has no files without a name";
@@ -397,7 +398,7 @@ TEST_F(ReplaceNumberSlots, TheNewContentIsWrittenToAFileWithoutANameWhereThereAr
     for (const int namelessError : {0, EOPNOTSUPP, EISDIR}) {
         writeFileBytes("SAVE.DAT", before);
         const WatchedWrites files(namelessError);
-        replaceNumberSlots("SAVE.DAT", saveValues(), files);
+        replaceNumberRecords("SAVE.DAT", saveValues(), files);
         EXPECT_EQ(fileBytes("SAVE.DAT"), expected) << namelessError;
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"SAVE.DAT"}) << namelessError;
         ASSERT_EQ(files.namesAtWrites.size(), 1u) << namelessError;
@@ -413,7 +414,7 @@ TEST_F(ReplaceNumberSlots, TheNewContentIsWrittenToAFileWithoutANameWhereThereAr
 
 // What saves of a name left when they died goes with the next save of that name; a file a
 // living save holds, and every other name, stay.
-TEST_F(ReplaceNumberSlots, TheNextSaveRemovesTheTemporaryFilesItsDeadSavesLeft) {
+TEST_F(ReplaceNumberRecords, TheNextSaveRemovesTheTemporaryFilesItsDeadSavesLeft) {
     fs::create_directory("outside");
     writeFileBytes("outside/X", "kept");
     const std::set<std::string> stale = {".SAVE.DAT.tmp-abc123", ".SAVE.DAT.tmp-ZZZZZZ",
@@ -434,7 +435,7 @@ TEST_F(ReplaceNumberSlots, TheNextSaveRemovesTheTemporaryFilesItsDeadSavesLeft) 
     ASSERT_GE(living, 0);
     ASSERT_EQ(flock(living, LOCK_EX), 0);
 
-    replaceNumberSlots("SAVE.DAT", saveValues());
+    replaceNumberRecords("SAVE.DAT", saveValues());
 
     std::set<std::string> expected = others;
     expected.insert(
@@ -447,8 +448,8 @@ TEST_F(ReplaceNumberSlots, TheNextSaveRemovesTheTemporaryFilesItsDeadSavesLeft) 
     const std::string longest(255, 'L');
     const std::string longestStale = "." + longest.substr(0, 243) + ".tmp-q1w2e3";
     writeFileBytes(longestStale, "left by a dead save");
-    replaceNumberSlots("SAVE.DAT", saveValues());
-    replaceNumberSlots(longest, saveValues());
+    replaceNumberRecords("SAVE.DAT", saveValues());
+    replaceNumberRecords(longest, saveValues());
     expected.erase(".SAVE.DAT.tmp-living");
     expected.insert(longest);
     EXPECT_EQ(namesIn(dir.path()), expected);
@@ -483,9 +484,9 @@ class CountingFiles : public FileSystem {
     bool shares_;
 };
 
-// However long the old save, a save reads and writes its 23 slots and no more: the tail,
+// However long the old save, a save reads and writes its 23 records and no more: the tail,
 // and the holes of a sparse file, are kept without being read.
-TEST_F(ReplaceNumberSlots, ALongOldSaveCostsNoMoreThanItsSlots) {
+TEST_F(ReplaceNumberRecords, ALongOldSaveCostsNoMoreThanItsRecords) {
     constexpr off_t kGiB = off_t{1} << 30;
     const std::vector<float> values = saveValues();
     const std::string head = writtenOneByOne(std::nullopt, values);
@@ -511,7 +512,7 @@ TEST_F(ReplaceNumberSlots, ALongOldSaveCostsNoMoreThanItsSlots) {
         }
         const ino_t inode = inodeOf("BIG.DAT");
         const CountingFiles files(c.shares);
-        replaceNumberSlots("BIG.DAT", values, files);
+        replaceNumberRecords("BIG.DAT", values, files);
 
         EXPECT_LE(files.read, head.size()) << label;
         EXPECT_EQ(files.written, head.size()) << label;
@@ -557,7 +558,7 @@ class OwnershipRules : public FileSystem {
     bool mayGiveGroup_;
 };
 
-TEST_F(ReplaceNumberSlots, AReplacedSaveKeepsWhatOwnershipItMayAndItsModeAlways) {
+TEST_F(ReplaceNumberRecords, AReplacedSaveKeepsWhatOwnershipItMayAndItsModeAlways) {
     const std::string before = patternBytes(3000);
     const std::string expected = writtenOneByOne(before, saveValues());
     const uid_t none = static_cast<uid_t>(-1);
@@ -579,20 +580,20 @@ TEST_F(ReplaceNumberSlots, AReplacedSaveKeepsWhatOwnershipItMayAndItsModeAlways)
         writeFileBytes("SAVE.DAT", before);
         fs::permissions("SAVE.DAT", fs::perms(0604));
         const OwnershipRules files(c.mayGiveOwner, c.mayGiveGroup);
-        EXPECT_EQ(errorOf([&] { replaceNumberSlots("SAVE.DAT", saveValues(), files); }), "");
+        EXPECT_EQ(errorOf([&] { replaceNumberRecords("SAVE.DAT", saveValues(), files); }), "");
         EXPECT_EQ(files.calls, c.calls) << c.mayGiveOwner << c.mayGiveGroup;
         EXPECT_EQ(fileBytes("SAVE.DAT"), expected);
         EXPECT_EQ(permissionsOf("SAVE.DAT"), fs::perms(0604));
     }
 }
 
-TEST_F(ReplaceNumberSlots, AsRootAReplacedSaveKeepsAnotherUsersOwnership) {
+TEST_F(ReplaceNumberRecords, AsRootAReplacedSaveKeepsAnotherUsersOwnership) {
     if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     writeFileBytes("SAVE.DAT", patternBytes(3000));
     ASSERT_EQ(::chown("SAVE.DAT", 65534, 65534), 0);
     fs::permissions("SAVE.DAT", fs::perms(0640));
     const ino_t inode = inodeOf("SAVE.DAT");
-    replaceNumberSlots("SAVE.DAT", saveValues());
+    replaceNumberRecords("SAVE.DAT", saveValues());
     const struct stat after = statusOf("SAVE.DAT");
     EXPECT_NE(after.st_ino, inode);
     EXPECT_EQ(after.st_uid, 65534u);

@@ -1,4 +1,4 @@
-#include "core/slot_file.h"
+#include "core/record_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -60,169 +60,169 @@ bool runningAsRoot() {
     return geteuid() == 0;
 }
 
-class SlotFiles : public testing::Test {
+class RecordFiles : public testing::Test {
   protected:
     TempDir dir;
 };
 
-TEST_F(SlotFiles, TwentyThreeFloatsMakeA2820ByteFileOfLittleEndianSingles) {
+TEST_F(RecordFiles, TwentyThreeFloatsMakeA2820ByteFileOfLittleEndianSingles) {
     {
-        SlotFile file("SAVE.DAT");
-        for (int slot = 1; slot <= 23; ++slot) file.write(slot, 10.0f + slot);
+        RecordFile file("SAVE.DAT");
+        for (int record = 1; record <= 23; ++record) file.write(record, 10.0f + record);
     }
     const std::string bytes = fileBytes("SAVE.DAT");
     ASSERT_EQ(bytes.size(), 22u * 128 + 4);
-    for (int slot = 1; slot <= 23; ++slot) {
-        EXPECT_EQ(bytes.substr((slot - 1) * 128, 4), littleEndian(10.0f + slot)) << slot;
+    for (int record = 1; record <= 23; ++record) {
+        EXPECT_EQ(bytes.substr((record - 1) * 128, 4), littleEndian(10.0f + record)) << record;
     }
     // The 124 bytes after each value are a gap that was never written.
     EXPECT_EQ(bytes.substr(4, 124), std::string(124, '\0'));
 
-    SlotFile again("SAVE.DAT");
-    for (int slot = 1; slot <= 23; ++slot) {
-        EXPECT_EQ(again.readNumber(slot), 10.0f + slot) << slot;
+    RecordFile again("SAVE.DAT");
+    for (int record = 1; record <= 23; ++record) {
+        EXPECT_EQ(again.readNumber(record), 10.0f + record) << record;
     }
 }
 
-TEST_F(SlotFiles, TenIsStoredAsTheBytesOfItsSingle) {
-    { SlotFile("TEN.DAT").write(1, 10.0f); }
+TEST_F(RecordFiles, TenIsStoredAsTheBytesOfItsSingle) {
+    { RecordFile("TEN.DAT").write(1, 10.0f); }
     EXPECT_EQ(fileBytes("TEN.DAT"), std::string("\x00\x00\x20\x41", 4));
 }
 
-TEST_F(SlotFiles, ATextIsItsLengthWordThenItsBytes) {
+TEST_F(RecordFiles, ATextIsItsLengthWordThenItsBytes) {
     const std::string token = "\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7";
     ASSERT_EQ(token.size(), 15u);
-    { SlotFile("PLUMTOAST.DAT").write(1, token); }
+    { RecordFile("PLUMTOAST.DAT").write(1, token); }
     const std::string bytes = fileBytes("PLUMTOAST.DAT");
     ASSERT_EQ(bytes.size(), 17u);
     EXPECT_EQ(bytes[0], 15);
     EXPECT_EQ(bytes[1], 0);
     EXPECT_EQ(bytes.substr(2), token);
-    EXPECT_EQ(SlotFile("PLUMTOAST.DAT").readText(1), token);
+    EXPECT_EQ(RecordFile("PLUMTOAST.DAT").readText(1), token);
 }
 
-TEST_F(SlotFiles, WritingIntoALongerFileKeepsItsLengthAndUnwrittenBytes) {
+TEST_F(RecordFiles, WritingIntoALongerFileKeepsItsLengthAndUnwrittenBytes) {
     const std::string before = patternBytes(3000);
     writeFileBytes("OLD.DAT", before);
     {
-        SlotFile file("OLD.DAT");
-        for (int slot = 1; slot <= 23; ++slot) file.write(slot, -1.5f * slot);
+        RecordFile file("OLD.DAT");
+        for (int record = 1; record <= 23; ++record) file.write(record, -1.5f * record);
     }
     const std::string after = fileBytes("OLD.DAT");
     ASSERT_EQ(after.size(), 3000u);
     EXPECT_EQ(after.substr(2820), before.substr(2820));
-    for (int slot = 1; slot <= 23; ++slot) {
-        const std::size_t start = (slot - 1) * 128;
-        EXPECT_EQ(after.substr(start, 4), littleEndian(-1.5f * slot)) << slot;
-        if (slot < 23) {
-            EXPECT_EQ(after.substr(start + 4, 124), before.substr(start + 4, 124)) << slot;
+    for (int record = 1; record <= 23; ++record) {
+        const std::size_t start = (record - 1) * 128;
+        EXPECT_EQ(after.substr(start, 4), littleEndian(-1.5f * record)) << record;
+        if (record < 23) {
+            EXPECT_EQ(after.substr(start + 4, 124), before.substr(start + 4, 124)) << record;
         }
     }
 }
 
-TEST_F(SlotFiles, BytesPastTheEndReadAsZero) {
+TEST_F(RecordFiles, BytesPastTheEndReadAsZero) {
     writeFileBytes("FOUR.DAT", "\x01\x02\x03\x04");
-    SlotFile four("FOUR.DAT");
+    RecordFile four("FOUR.DAT");
     EXPECT_EQ(four.readNumber(5), 0.0f);
     EXPECT_EQ(four.readNumber(2), 0.0f);
     EXPECT_EQ(four.readText(3), "");
 
     // A value cut short keeps the bytes that are there and gets zeros for the rest.
     writeFileBytes("SHORT.DAT", std::string("\x00\x00\x20", 3));
-    EXPECT_EQ(SlotFile("SHORT.DAT").readNumber(1), floatFromBytes(0x00, 0x00, 0x20, 0x00));
+    EXPECT_EQ(RecordFile("SHORT.DAT").readNumber(1), floatFromBytes(0x00, 0x00, 0x20, 0x00));
 
     writeFileBytes("CUT.DAT", std::string("\x05\x00"
                                           "ab",
                                           4));
-    EXPECT_EQ(SlotFile("CUT.DAT").readText(1), std::string("ab\0\0\0", 5));
+    EXPECT_EQ(RecordFile("CUT.DAT").readText(1), std::string("ab\0\0\0", 5));
 
-    SlotFile empty("EMPTY.DAT");
+    RecordFile empty("EMPTY.DAT");
     EXPECT_EQ(empty.readNumber(1), 0.0f);
     EXPECT_EQ(empty.readText(1), "");
     EXPECT_EQ(fs::file_size("FOUR.DAT"), 4u) << "reading never extends a file";
 }
 
-TEST_F(SlotFiles, AWritePastTheEndLeavesAZeroGap) {
-    { SlotFile("GAP.DAT").write(3, 2.0f); }
+TEST_F(RecordFiles, AWritePastTheEndLeavesAZeroGap) {
+    { RecordFile("GAP.DAT").write(3, 2.0f); }
     const std::string bytes = fileBytes("GAP.DAT");
     ASSERT_EQ(bytes.size(), 260u);
     EXPECT_EQ(bytes.substr(0, 256), std::string(256, '\0'));
-    SlotFile file("GAP.DAT");
+    RecordFile file("GAP.DAT");
     EXPECT_EQ(file.readNumber(1), 0.0f);
     EXPECT_EQ(file.readNumber(3), 2.0f);
 }
 
-TEST_F(SlotFiles, OpeningAMissingNameLeavesAnEmptyFile) {
+TEST_F(RecordFiles, OpeningAMissingNameLeavesAnEmptyFile) {
     ASSERT_FALSE(fs::exists("NEW.DAT"));
-    { SlotFile file("NEW.DAT"); }
+    { RecordFile file("NEW.DAT"); }
     ASSERT_TRUE(fs::is_regular_file("NEW.DAT"));
     EXPECT_EQ(fs::file_size("NEW.DAT"), 0u);
 }
 
-TEST_F(SlotFiles, TextLengthsBeyondASlotAreBadRecordLength) {
+TEST_F(RecordFiles, TextLengthsBeyondARecordAreBadRecordLength) {
     struct {
         unsigned char low, high;
         bool readable;
     } const words[] = {
         {126, 0, true}, {127, 0, false}, {200, 0, false}, {0, 1, false}, {0xFF, 0xFF, false}};
     for (const auto& word : words) {
-        std::string slot(128, 'x');
-        slot[0] = static_cast<char>(word.low);
-        slot[1] = static_cast<char>(word.high);
-        writeFileBytes("LEN.DAT", slot);
-        const std::string error = errorOf([] { SlotFile("LEN.DAT").readText(1); });
+        std::string record(128, 'x');
+        record[0] = static_cast<char>(word.low);
+        record[1] = static_cast<char>(word.high);
+        writeFileBytes("LEN.DAT", record);
+        const std::string error = errorOf([] { RecordFile("LEN.DAT").readText(1); });
         EXPECT_EQ(error, word.readable ? "" : "Bad record length") << int(word.low);
     }
 
-    SlotFile file("TEXT.DAT");
+    RecordFile file("TEXT.DAT");
     EXPECT_EQ(errorOf([&] { file.write(1, std::string(126, 'a')); }), "");
     EXPECT_EQ(file.readText(1), std::string(126, 'a'));
     EXPECT_EQ(errorOf([&] { file.write(2, std::string(127, 'b')); }), "Bad record length");
     EXPECT_EQ(fs::file_size("TEXT.DAT"), 128u) << "a refused text writes nothing";
 }
 
-TEST_F(SlotFiles, SlotNumbersBelowOneAreRefused) {
-    SlotFile file("REC.DAT");
-    for (int slot : {0, -1, -2147483647 - 1}) {
-        EXPECT_EQ(errorOf([&] { file.write(slot, 1.0f); }), "Bad record number") << slot;
-        EXPECT_EQ(errorOf([&] { file.write(slot, "A"); }), "Bad record number") << slot;
-        EXPECT_EQ(errorOf([&] { file.readNumber(slot); }), "Bad record number") << slot;
-        EXPECT_EQ(errorOf([&] { file.readText(slot); }), "Bad record number") << slot;
+TEST_F(RecordFiles, RecordNumbersBelowOneAreRefused) {
+    RecordFile file("REC.DAT");
+    for (int record : {0, -1, -2147483647 - 1}) {
+        EXPECT_EQ(errorOf([&] { file.write(record, 1.0f); }), "Bad record number") << record;
+        EXPECT_EQ(errorOf([&] { file.write(record, "A"); }), "Bad record number") << record;
+        EXPECT_EQ(errorOf([&] { file.readNumber(record); }), "Bad record number") << record;
+        EXPECT_EQ(errorOf([&] { file.readText(record); }), "Bad record number") << record;
     }
     EXPECT_EQ(fs::file_size("REC.DAT"), 0u);
 }
 
-TEST_F(SlotFiles, ADirectoryUnderTheNameCannotBeOpened) {
+TEST_F(RecordFiles, ADirectoryUnderTheNameCannotBeOpened) {
     fs::create_directory("ROOM.DAT");
-    EXPECT_EQ(errorOf([] { SlotFile("ROOM.DAT"); }), "Path/File access error");
+    EXPECT_EQ(errorOf([] { RecordFile("ROOM.DAT"); }), "Path/File access error");
     EXPECT_TRUE(fs::is_directory("ROOM.DAT"));
 }
 
-TEST_F(SlotFiles, AReadOnlyFileIsOpenedForReadingAndRefusesWrites) {
+TEST_F(RecordFiles, AReadOnlyFileIsOpenedForReadingAndRefusesWrites) {
     if (runningAsRoot()) GTEST_SKIP() << "root may write any file";
     writeFileBytes("LOCKED.DAT", littleEndian(7.0f));
     fs::permissions("LOCKED.DAT", fs::perms::owner_read);
-    SlotFile file("LOCKED.DAT");
+    RecordFile file("LOCKED.DAT");
     EXPECT_EQ(file.readNumber(1), 7.0f);
     EXPECT_EQ(errorOf([&] { file.write(1, 8.0f); }), "Permission denied");
     EXPECT_EQ(fileBytes("LOCKED.DAT"), littleEndian(7.0f));
 }
 
-TEST_F(SlotFiles, AWriteOnlyFileIsOpenedForWritingAndRefusesReads) {
+TEST_F(RecordFiles, AWriteOnlyFileIsOpenedForWritingAndRefusesReads) {
     if (runningAsRoot()) GTEST_SKIP() << "root may read any file";
     writeFileBytes("DROP.DAT", littleEndian(7.0f));
     fs::permissions("DROP.DAT", fs::perms::owner_write);
-    SlotFile file("DROP.DAT");
+    RecordFile file("DROP.DAT");
     file.write(1, 8.0f);
     EXPECT_EQ(errorOf([&] { file.readNumber(1); }), "Permission denied");
     fs::permissions("DROP.DAT", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fileBytes("DROP.DAT"), littleEndian(8.0f));
 }
 
-TEST_F(SlotFiles, ANewFileInAReadOnlyDirectoryIsPermissionDenied) {
+TEST_F(RecordFiles, ANewFileInAReadOnlyDirectoryIsPermissionDenied) {
     if (runningAsRoot()) GTEST_SKIP() << "root may create files anywhere";
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(errorOf([] { SlotFile("NEW.DAT"); }), "Permission denied");
+    EXPECT_EQ(errorOf([] { RecordFile("NEW.DAT"); }), "Permission denied");
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_FALSE(fs::exists("NEW.DAT"));
 }
@@ -285,9 +285,9 @@ TEST_F(FileName, HostileNamesAreBadFileNamesAndCreateNothing) {
     };
     for (const std::string& name : hostile) {
         EXPECT_EQ(errorOf([&] { checkFileName(name); }), "Bad file name") << name;
-        EXPECT_EQ(errorOf([&] { SlotFile file(name); }), "Bad file name") << name;
+        EXPECT_EQ(errorOf([&] { RecordFile file(name); }), "Bad file name") << name;
         const float values[] = {1.0f};
-        EXPECT_EQ(errorOf([&] { replaceNumberSlots(name, values); }), "Bad file name") << name;
+        EXPECT_EQ(errorOf([&] { replaceNumberRecords(name, values); }), "Bad file name") << name;
     }
     EXPECT_EQ(entriesIn(inner), 0u);
     EXPECT_EQ(entriesIn(dir.path()), 1u) << "only the inner directory";
@@ -321,11 +321,11 @@ TEST_F(FileName, OrdinaryNamesAreAcceptedAndSpelledInUtf8OnTheHost) {
         SCOPED_TRACE(c.host);
         EXPECT_EQ(errorOf([&] { checkFileName(c.name); }), "");
         EXPECT_EQ(hostFileName(c.name), c.host);
-        EXPECT_EQ(errorOf([&] { SlotFile(c.name).write(1, 3.0f); }), "");
+        EXPECT_EQ(errorOf([&] { RecordFile(c.name).write(1, 3.0f); }), "");
         EXPECT_EQ(fileBytes(inner / c.host), littleEndian(3.0f));
         const float values[] = {4.0f, 5.0f};
-        EXPECT_EQ(errorOf([&] { replaceNumberSlots(c.name, values); }), "");
-        EXPECT_EQ(SlotFile(c.name).readNumber(2), 5.0f);
+        EXPECT_EQ(errorOf([&] { replaceNumberRecords(c.name, values); }), "");
+        EXPECT_EQ(RecordFile(c.name).readNumber(2), 5.0f);
         fs::remove(inner / c.host);
     }
     EXPECT_EQ(entriesIn(inner), 0u) << "each name made one file, under its spelling";
@@ -335,9 +335,9 @@ TEST_F(FileName, OrdinaryNamesAreAcceptedAndSpelledInUtf8OnTheHost) {
 TEST_F(FileName, ANameTooLongInUtf8IsABadFileName) {
     const std::string name(128, '\x82');
     EXPECT_EQ(errorOf([&] { hostFileName(name); }), "Bad file name");
-    EXPECT_EQ(errorOf([&] { SlotFile file(name); }), "Bad file name");
+    EXPECT_EQ(errorOf([&] { RecordFile file(name); }), "Bad file name");
     const float values[] = {1.0f};
-    EXPECT_EQ(errorOf([&] { replaceNumberSlots(name, values); }), "Bad file name");
+    EXPECT_EQ(errorOf([&] { replaceNumberRecords(name, values); }), "Bad file name");
     EXPECT_EQ(entriesIn(inner), 0u);
 }
 
@@ -349,9 +349,9 @@ TEST_F(FileName, ASymbolicLinkUnderTheNameIsNotFollowed) {
 
     const float values[] = {1.0f, 2.0f};
     for (const char* name : {"LINK.DAT", "DANGLING.DAT"}) {
-        EXPECT_EQ(errorOf([&] { SlotFile(name).write(1, 9.0f); }), "Path/File access error")
+        EXPECT_EQ(errorOf([&] { RecordFile(name).write(1, 9.0f); }), "Path/File access error")
             << name;
-        EXPECT_EQ(errorOf([&] { replaceNumberSlots(name, values); }), "Path/File access error")
+        EXPECT_EQ(errorOf([&] { replaceNumberRecords(name, values); }), "Path/File access error")
             << name;
         EXPECT_TRUE(fs::is_symlink(name)) << name;
     }
@@ -361,24 +361,24 @@ TEST_F(FileName, ASymbolicLinkUnderTheNameIsNotFollowed) {
 }
 
 // The console turns a failing file operation into its fatal report.
-TEST(ConsoleSlotFile, AFailingOpenEndsTheProgramWithTheFileMessage) {
+TEST(ConsoleRecordFile, AFailingOpenEndsTheProgramWithTheFileMessage) {
     ConsoleHarness h;
     h.keys.setRedirected(true);
     h.console.setScreenMode(12);
-    const auto end = h.run([&] { h.console.openSlotFile("../X.DAT"); });
+    const auto end = h.run([&] { h.console.openRecordFile("../X.DAT"); });
     ASSERT_TRUE(end.ended());
     EXPECT_EQ(end.status, kStatusFatal);
     EXPECT_NE(h.text().find("Bad file name in module "), std::string::npos) << h.text();
 }
 
-TEST(ConsoleSlotFile, AnOversizedStoredTextEndsTheProgramWithBadRecordLength) {
+TEST(ConsoleRecordFile, AnOversizedStoredTextEndsTheProgramWithBadRecordLength) {
     ConsoleHarness h;
     h.keys.setRedirected(true);
     h.console.setScreenMode(12);
     writeFileBytes("PLUMTOAST.DAT", std::string("\xC8\x00", 2) + std::string(126, 'z'));
     const auto end = h.run([&] {
-        h.console.openSlotFile("PLUMTOAST.DAT");
-        h.console.readSlotText(1);
+        h.console.openRecordFile("PLUMTOAST.DAT");
+        h.console.readRecordText(1);
     });
     ASSERT_TRUE(end.ended());
     EXPECT_EQ(end.status, kStatusFatal);

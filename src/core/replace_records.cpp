@@ -1,6 +1,6 @@
 // The save's safe write: the new content goes to a temporary file beside the old one and is
 // renamed over it, so a failure at any step leaves the old file whole. Where no temporary file
-// can serve, the values go into the old file in place, as its slot layout allows.
+// can serve, the values go into the old file in place, as its record layout allows.
 #include <fcntl.h>
 
 #include <cerrno>
@@ -8,8 +8,8 @@
 
 #include "core/file_errors.h"
 #include "core/file_system.h"
-#include "core/slot_file.h"
-#include "core/slot_layout.h"
+#include "core/record_file.h"
+#include "core/record_layout.h"
 #include "core/temporary_file.h"
 
 namespace wex {
@@ -35,18 +35,18 @@ std::optional<ExistingFile> openExisting(const FileSystem& files, const std::str
     return existing;
 }
 
-std::size_t numberSlotsLength(std::size_t count) {
+std::size_t numberRecordsLength(std::size_t count) {
     if (count == 0) return 0;
-    return (count - 1) * SlotFile::kSlotLength + 4;
+    return (count - 1) * RecordFile::kRecordLength + 4;
 }
 
-// The old bytes of the slots' span (zero where the file is shorter), with the values in.
+// The old bytes of the records' span (zero where the file is shorter), with the values in.
 std::string patchedHead(const FileSystem& files, const std::optional<ExistingFile>& existing,
                         std::span<const float> values) {
-    std::string head(numberSlotsLength(values.size()), '\0');
+    std::string head(numberRecordsLength(values.size()), '\0');
     if (existing) head = readZeroFilled(files, existing->fd.get(), 0, head.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        head.replace(i * SlotFile::kSlotLength, 4, numberBytes(values[i]));
+        head.replace(i * RecordFile::kRecordLength, 4, numberBytes(values[i]));
     }
     return head;
 }
@@ -104,7 +104,7 @@ void keepOwnerAndMode(const FileSystem& files, int fd, const struct stat& old) {
     if (files.setPermissions(fd, old.st_mode & 07777) != 0) throwFileError(errno);
 }
 
-// The values straight into the old file, in one write of the slots' span: a killed process
+// The values straight into the old file, in one write of the records' span: a killed process
 // leaves the file before or after that write, but a machine that stops in the middle of it
 // may leave part of it on the disk.
 void writeInPlace(const FileSystem& files, ExistingFile& existing, const std::string& head) {
@@ -115,8 +115,8 @@ void writeInPlace(const FileSystem& files, ExistingFile& existing, const std::st
 
 }  // namespace
 
-void replaceNumberSlots(std::string_view name, std::span<const float> values,
-                        const FileSystem& files) {
+void replaceNumberRecords(std::string_view name, std::span<const float> values,
+                          const FileSystem& files) {
     const std::string fileName = hostFileName(name);
     std::optional<ExistingFile> existing = openExisting(files, fileName);
     removeStaleTemporaries(files, fileName);
@@ -135,8 +135,8 @@ void replaceNumberSlots(std::string_view name, std::span<const float> values,
     if (files.flushDirectory() != 0 && !isDirectoryUnsyncable(errno)) throwFileError(errno);
 }
 
-void replaceNumberSlots(std::string_view name, std::span<const float> values) {
-    replaceNumberSlots(name, values, systemFiles());
+void replaceNumberRecords(std::string_view name, std::span<const float> values) {
+    replaceNumberRecords(name, values, systemFiles());
 }
 
 }  // namespace wex

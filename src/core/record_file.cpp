@@ -1,4 +1,4 @@
-#include "core/slot_file.h"
+#include "core/record_file.h"
 
 #include <fcntl.h>
 
@@ -9,7 +9,7 @@
 #include "core/cp437.h"
 #include "core/file_errors.h"
 #include "core/file_system.h"
-#include "core/slot_layout.h"
+#include "core/record_layout.h"
 
 namespace wex {
 
@@ -38,7 +38,7 @@ bool holdsPathOrControl(std::string_view name) {
     return false;
 }
 
-UniqueFd openSlotFileDescriptor(const FileSystem& files, const std::string& name) {
+UniqueFd openRecordFileDescriptor(const FileSystem& files, const std::string& name) {
     int firstError = 0;
     for (int access : kAccessModes) {
         const int fd = openRetrying(files, name.c_str(), access | kOpenFlags, kNewFileMode);
@@ -71,33 +71,33 @@ std::string hostFileName(std::string_view name) {
     return spelling;
 }
 
-SlotFile::SlotFile(std::string_view name) : name_(name) {
-    UniqueFd fd = openSlotFileDescriptor(systemFiles(), hostFileName(name_));
+RecordFile::RecordFile(std::string_view name) : name_(name) {
+    UniqueFd fd = openRecordFileDescriptor(systemFiles(), hostFileName(name_));
     requirePlainFile(systemFiles(), fd.get());
     fd_ = fd.release();
 }
 
-SlotFile::~SlotFile() {
+RecordFile::~RecordFile() {
     UniqueFd(systemFiles(), fd_).reset();
 }
 
-float SlotFile::readNumber(int slot) const {
-    const off_t offset = slotOffset(slot);
+float RecordFile::readNumber(int record) const {
+    const off_t offset = recordOffset(record);
     return numberFromBytes(readZeroFilled(systemFiles(), fd_, offset, 4));
 }
 
-std::string SlotFile::readText(int slot) const {
-    const off_t offset = slotOffset(slot);
-    return textFromSlot(readZeroFilled(systemFiles(), fd_, offset, kSlotLength));
+std::string RecordFile::readText(int record) const {
+    const off_t offset = recordOffset(record);
+    return textFromRecord(readZeroFilled(systemFiles(), fd_, offset, kRecordLength));
 }
 
-void SlotFile::write(int slot, float value) {
-    const off_t offset = slotOffset(slot);
+void RecordFile::write(int record, float value) {
+    const off_t offset = recordOffset(record);
     writeAll(systemFiles(), fd_, offset, numberBytes(value));
 }
 
-void SlotFile::write(int slot, std::string_view text) {
-    const off_t offset = slotOffset(slot);
+void RecordFile::write(int record, std::string_view text) {
+    const off_t offset = recordOffset(record);
     writeAll(systemFiles(), fd_, offset, textBytes(text));
 }
 

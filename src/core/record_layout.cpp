@@ -1,16 +1,16 @@
-#include "core/slot_layout.h"
+#include "core/record_layout.h"
 
 #include <cstdint>
 
 #include "core/file_errors.h"
 #include "core/float_bits.h"
-#include "core/slot_file.h"
+#include "core/record_file.h"
 
 namespace wex {
 
-off_t slotOffset(int slot) {
-    if (slot < 1) throwFileMessage(kBadRecordNumber);
-    return static_cast<off_t>(slot - 1) * SlotFile::kSlotLength;
+off_t recordOffset(int record) {
+    if (record < 1) throwFileMessage(kBadRecordNumber);
+    return static_cast<off_t>(record - 1) * RecordFile::kRecordLength;
 }
 
 std::string numberBytes(float value) {
@@ -29,7 +29,7 @@ float numberFromBytes(std::string_view fourBytes) {
 }
 
 std::string textBytes(std::string_view text) {
-    if (text.size() > SlotFile::kLongestText) throwFileMessage(kBadRecordLength);
+    if (text.size() > RecordFile::kLongestText) throwFileMessage(kBadRecordLength);
     std::string bytes;
     bytes.push_back(static_cast<char>(text.size() & 0xFF));
     bytes.push_back(static_cast<char>(text.size() >> 8));
@@ -37,12 +37,12 @@ std::string textBytes(std::string_view text) {
     return bytes;
 }
 
-std::string textFromSlot(std::string_view slot) {
-    const auto low = static_cast<unsigned char>(slot[0]);
-    const auto high = static_cast<unsigned char>(slot[1]);
+std::string textFromRecord(std::string_view record) {
+    const auto low = static_cast<unsigned char>(record[0]);
+    const auto high = static_cast<unsigned char>(record[1]);
     const std::size_t length = low | (static_cast<std::size_t>(high) << 8);
-    if (length > SlotFile::kLongestText) throwFileMessage(kBadRecordLength);
-    return std::string(slot.substr(2, length));
+    if (length > RecordFile::kLongestText) throwFileMessage(kBadRecordLength);
+    return std::string(record.substr(2, length));
 }
 
 }  // namespace wex
