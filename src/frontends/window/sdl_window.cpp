@@ -86,8 +86,8 @@ void SdlWindow::presentAgain() {
     SDL_RenderPresent(renderer_.get());
 }
 
-// The pixels are repeated into the render target first, then the window is cleared and the
-// picture drawn, so that nothing drawn into the window comes between a clear and its copy.
+// The pixels are repeated into the render target before the window's own clear, so the
+// window's drawing stays one clear and one copy.
 void SdlWindow::drawScreen() {
     const ScreenPlacement place = placeScreen(shownMode_, drawableSize(), scaling_);
     SDL_Texture* picture = texture_.get();

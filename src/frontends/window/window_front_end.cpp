@@ -171,8 +171,8 @@ void WindowFrontEnd::handleKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 void WindowFrontEnd::toggleScaling() {
-    const WindowScaling now = window_.toggleScaling();
-    showInTitle(now == WindowScaling::Fit ? "scale: fit" : "scale: whole");
+    const WindowScaling chosen = window_.toggleScaling();
+    showInTitle(chosen == WindowScaling::Fit ? "scale: fit" : "scale: whole");
     damaged_ = true;
 }
 
