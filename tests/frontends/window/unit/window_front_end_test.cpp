@@ -229,7 +229,8 @@ TEST_F(WindowFrontEndTest, TheTitleNamesAScreenshotForAFewSecondsOnly) {
 }
 
 TEST_F(WindowFrontEndTest, TheTitleNamesTheScalingJustChosenForAFewSeconds) {
-    frontEnd->show(screenIn(ScreenMode::Mode12));
+    const Screen screen = screenIn(ScreenMode::Mode12);  // the front end keeps it to redraw
+    frontEnd->show(screen);
     SDL_Window* window = theWindow();
     ASSERT_NE(window, nullptr);
     for (const char* title : {"Wexhollow - scale: whole", "Wexhollow - scale: fit"}) {
