@@ -27,37 +27,53 @@ enum OptionId : int {
     kRecord,
     kReplay,
     kSpeed,
+    kScale,
 };
+
+// Which programs offer an option.
+enum class OfferedTo : std::uint8_t { Both, PlainStream, Window };
 
 struct OptionEntry {
     const char* name;
     bool takesValue;
     OptionId id;
-    bool plainStreamOnly;
+    OfferedTo offeredTo;
     const char* valueName;
     const char* help;
     const char* streamNote = "";  // added to the help of a program with the plain stream
 };
 
 constexpr std::array kOptions{
-    OptionEntry{"plain", false, kPlain, true, "", "play as a plain text stream even on a terminal"},
-    OptionEntry{"seed", true, kSeed, false, "N",
+    OptionEntry{"plain", false, kPlain, OfferedTo::PlainStream, "",
+                "play as a plain text stream even on a terminal"},
+    OptionEntry{"seed", true, kSeed, OfferedTo::Both, "N",
                 "start the random generator from N (0 to 16777215), not the clock"},
-    OptionEntry{"dir", true, kDirectory, false, "DIR",
+    OptionEntry{"dir", true, kDirectory, OfferedTo::Both, "DIR",
                 "keep the game's files (saves, the unlock file) in DIR"},
-    OptionEntry{"user-dir", false, kUserDirectory, false, "",
+    OptionEntry{"user-dir", false, kUserDirectory, OfferedTo::Both, "",
                 "keep them in $XDG_DATA_HOME/wexhollow, made on first use"},
-    OptionEntry{"record", true, kRecord, false, "FILE", "write a recording of the game to FILE"},
-    OptionEntry{"replay", true, kReplay, false, "FILE",
+    OptionEntry{"record", true, kRecord, OfferedTo::Both, "FILE",
+                "write a recording of the game to FILE"},
+    OptionEntry{"replay", true, kReplay, OfferedTo::Both, "FILE",
                 "play the recording in FILE back, then end"},
-    OptionEntry{"speed", true, kSpeed, false, "X", "replay X times as fast (0.1 to 1000)",
+    OptionEntry{"speed", true, kSpeed, OfferedTo::Both, "X", "replay X times as fast (0.1 to 1000)",
                 "; the text stream replays at once"},
-    OptionEntry{"help", false, kHelp, false, "", "show this help and end"},
-    OptionEntry{"version", false, kVersion, false, "", "show the version and end"},
+    OptionEntry{"scale", true, kScale, OfferedTo::Window, "HOW",
+                "fit: as large as the window holds (the default); whole: whole scales only"},
+    OptionEntry{"help", false, kHelp, OfferedTo::Both, "", "show this help and end"},
+    OptionEntry{"version", false, kVersion, OfferedTo::Both, "", "show the version and end"},
 };
 
 bool offered(const ProgramInfo& program, const OptionEntry& entry) {
-    return program.hasPlainStream || !entry.plainStreamOnly;
+    switch (entry.offeredTo) {
+        case OfferedTo::Both:
+            return true;
+        case OfferedTo::PlainStream:
+            return program.hasPlainStream;
+        case OfferedTo::Window:
+            return program.hasWindow;
+    }
+    return false;
 }
 
 const OptionEntry* entryFor(int id) {
@@ -166,6 +182,9 @@ class Parser {
                            std::to_string(RandomGenerator::kLargestSeed));
                 }
                 break;
+            case kScale:
+                takeScale(value);
+                break;
             case kDirectory: line_.options.directory = named("--dir", value); break;
             case kRecord: line_.options.recordPath = named("--record", value); break;
             case kReplay: line_.options.replayPath = named("--replay", value); break;
@@ -176,6 +195,13 @@ class Parser {
                 }
                 break;
         }
+    }
+
+    void takeScale(std::string_view value) {
+        if (value != "fit" && value != "whole") {
+            refuse("--scale '" + std::string(value) + "': neither fit nor whole");
+        }
+        line_.options.wholeScale = value == "whole";
     }
 
     std::string named(std::string_view option, std::string_view value) {

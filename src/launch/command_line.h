@@ -9,14 +9,15 @@
 namespace wex {
 
 // Which program reads the command line: its name for the messages, and whether it can play
-// as a plain text stream (the window program cannot).
+// as a plain text stream (the window program cannot) or draws in a window of its own.
 struct ProgramInfo {
     std::string_view name;
     bool hasPlainStream = false;
+    bool hasWindow = false;
 };
 
-inline constexpr ProgramInfo kTerminalProgram{"wexhollow", true};
-inline constexpr ProgramInfo kWindowProgram{"wexhollow-window", false};
+inline constexpr ProgramInfo kTerminalProgram{"wexhollow", true, false};
+inline constexpr ProgramInfo kWindowProgram{"wexhollow-window", false, true};
 
 // What the options ask of a game. Nothing here is checked against the machine yet: a
 // directory that does not exist is found out when the game starts.
@@ -28,6 +29,7 @@ struct LaunchOptions {
     std::optional<std::string> recordPath;  // --record FILE
     std::optional<std::string> replayPath;  // --replay FILE
     std::optional<double> speed;            // --speed X
+    bool wholeScale = false;                // --scale whole (the window; fit otherwise)
 };
 
 // The range --speed takes: from ten times as slow to a thousand times as fast.

@@ -25,9 +25,10 @@ wex::LaunchError cannotOpen(const std::exception& why) {
 }
 
 // The front end lives until the game has unwound, so the window closes before main returns.
-void openAndPlay(wex::GameLaunch& launch) {
+void openAndPlay(wex::GameLaunch& launch, wex::WindowScaling scaling) {
     try {
-        wex::WindowFrontEnd frontEnd(wex::loadScreenFonts());  // fonts first: no window flashes up
+        // Fonts first: no window flashes up.
+        wex::WindowFrontEnd frontEnd(wex::loadScreenFonts(), scaling);
         frontEnd.setIcon(wex::pinwheelIcon(kWindowIconSize));
         launch.play(frontEnd);
     } catch (const wex::FontUnavailable& error) {
@@ -43,5 +44,9 @@ int main(int argc, char** argv) {
     const auto& program = wex::kWindowProgram;
     const wex::CommandLine line = wex::parseCommandLine(program, wex::argumentsOf(argc, argv));
     if (const auto status = wex::answerWithoutPlaying(program, line)) return *status;
-    return wex::runGame(program, line.options, openAndPlay, wex::holdProgramSignals);
+    const auto scaling =
+        line.options.wholeScale ? wex::WindowScaling::Whole : wex::WindowScaling::Fit;
+    return wex::runGame(
+        program, line.options, [scaling](wex::GameLaunch& launch) { openAndPlay(launch, scaling); },
+        wex::holdProgramSignals);
 }

@@ -54,6 +54,7 @@ bool isControl(char32_t character) {
 }  // namespace
 
 WindowCommand windowCommandFor(SDL_Keycode key, Uint16 modifiers) {
+    if (key == SDLK_F10) return WindowCommand::ToggleScaling;
     if (key == SDLK_F11) return WindowCommand::ToggleFullScreen;
     if (isEnter(key) && (modifiers & KMOD_ALT)) return WindowCommand::ToggleFullScreen;
     if (key == SDLK_F12) return WindowCommand::Screenshot;

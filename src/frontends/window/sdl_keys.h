@@ -11,9 +11,10 @@
 namespace wex {
 
 // Keys the window keeps for itself; the game never sees them.
-enum class WindowCommand : std::uint8_t { None, ToggleFullScreen, Screenshot };
+enum class WindowCommand : std::uint8_t { None, ToggleScaling, ToggleFullScreen, Screenshot };
 
-// F11 or Alt+Enter toggles full screen; F12 takes a screenshot.
+// F10 switches between fit and whole scales; F11 or Alt+Enter toggles full screen; F12 takes
+// a screenshot.
 WindowCommand windowCommandFor(SDL_Keycode key, Uint16 modifiers);
 
 // The console key for a key-down event. Enter, Backspace, Escape and Ctrl+C come from here;

@@ -33,7 +33,7 @@ void SdlWindow::Destroy::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-SdlWindow::SdlWindow(const std::string& title) {
+SdlWindow::SdlWindow(const std::string& title, WindowScaling scaling) : scaling_(scaling) {
     const PixelSize frame = displayFrameOf(ScreenMode::Mode12);
     const int scale = windowScaleFor(desktopRoom());
     // Hidden until it can draw: making the renderer, SDL may replace the window by a new one,
@@ -54,8 +54,17 @@ void SdlWindow::prepareTexture(PixelSize size) {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                      SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
     if (!texture_) unavailable("cannot make the screen texture");
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     textureSize_ = size;
+}
+
+// Made again only when the size changes; its pixels are drawn anew at every presentation.
+SDL_Texture* SdlWindow::prescaled(PixelSize size) {
+    if (prescaled_ && size == prescaledSize_) return prescaled_.get();
+    prescaled_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                       SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    if (!prescaled_) unavailable("cannot make the scaled screen texture");
+    prescaledSize_ = size;
+    return prescaled_.get();
 }
 
 void SdlWindow::present(const RgbaImage& image, ScreenMode mode) {
@@ -68,14 +77,32 @@ void SdlWindow::present(const RgbaImage& image, ScreenMode mode) {
 }
 
 void SdlWindow::presentAgain() {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
     if (texture_ && !textureLost_) {
-        const Viewport place = fitScreen(shownMode_, drawableSize());
-        const SDL_Rect target{place.x, place.y, place.width, place.height};
-        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+        drawScreen();
+    } else {
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
     }
     SDL_RenderPresent(renderer_.get());
+}
+
+// The pixels are repeated into the render target before the window's own clear, so the
+// window's drawing stays one clear and one copy.
+void SdlWindow::drawScreen() {
+    const ScreenPlacement place = placeScreen(shownMode_, drawableSize(), scaling_);
+    SDL_Texture* picture = texture_.get();
+    SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+    if (place.prescaled != textureSize_) {
+        picture = prescaled(place.prescaled);
+        SDL_SetRenderTarget(renderer_.get(), picture);
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+    }
+    SDL_SetTextureScaleMode(picture, place.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    const SDL_Rect target{place.target.x, place.target.y, place.target.width, place.target.height};
+    SDL_RenderCopy(renderer_.get(), picture, nullptr, &target);
 }
 
 // Below the mode's own size at scale 1 its characters could no longer be read.
@@ -94,6 +121,11 @@ void SdlWindow::toggleFullScreen() {
     // Without a window manager nobody gives the window its old size back, and SDL would go on
     // drawing for the full screen's size into it.
     SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
+}
+
+WindowScaling SdlWindow::toggleScaling() {
+    scaling_ = otherScaling(scaling_);
+    return scaling_;
 }
 
 bool SdlWindow::fullScreen() const {

@@ -6,6 +6,7 @@
 #include "core/screen.h"
 #include "frontend_support/pixels/rgba_image.h"
 #include "frontend_support/pixels/screen_image.h"
+#include "frontends/window/screen_scaling.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -14,11 +15,12 @@ struct SDL_Texture;
 namespace wex {
 
 // The window, its renderer and the streaming texture that holds the current mode's pixels,
-// drawn with nearest-neighbour scaling at the largest whole scale that fits, on black.
+// drawn on black as the scaling places them (placeScreen): straight with nearest-neighbour,
+// or through a texture that holds them repeated a whole number of times, scaled from there.
 class SdlWindow {
   public:
     // Throws WindowUnavailable.
-    explicit SdlWindow(const std::string& title);
+    SdlWindow(const std::string& title, WindowScaling scaling);
 
     // Takes the image into the texture and shows it.
     void present(const RgbaImage& image, ScreenMode mode);
@@ -30,6 +32,8 @@ class SdlWindow {
 
     // Leaving full screen gives the window the size it had before.
     void toggleFullScreen();
+    // Switches between fit and whole scales; the next presentAgain() shows it.
+    WindowScaling toggleScaling();
     void setTitle(const std::string& title);
     // The picture a desktop shows for the window, transparency kept.
     void setIcon(const RgbaImage& icon);
@@ -45,6 +49,8 @@ class SdlWindow {
     };
 
     void prepareTexture(PixelSize size);
+    SDL_Texture* prescaled(PixelSize size);
+    void drawScreen();
     void keepLegible(ScreenMode mode);
     bool fullScreen() const;
 
@@ -52,6 +58,9 @@ class SdlWindow {
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
     std::unique_ptr<SDL_Texture, Destroy> texture_;  // after the renderer: destroyed first
     PixelSize textureSize_{};
+    std::unique_ptr<SDL_Texture, Destroy> prescaled_;  // the pixels repeated, a render target
+    PixelSize prescaledSize_{};
+    WindowScaling scaling_;
     ScreenMode shownMode_ = ScreenMode::Start;
     PixelSize windowed_{};  // the size before full screen
     bool textureLost_ = true;

@@ -20,8 +20,8 @@ namespace wex {
 namespace {
 
 constexpr const char* kTitle = "Wexhollow";
-// How long the title names the screenshot just taken.
-constexpr auto kShotTitleTime = std::chrono::seconds(4);
+// How long the title names the screenshot just taken or the scaling just chosen.
+constexpr auto kTitleNoteTime = std::chrono::seconds(4);
 
 // Ends SDL's wait from the signal watch's thread; the wait then finds the signal noted.
 void wakeTheWait() {
@@ -38,8 +38,8 @@ std::optional<MonoTime> earlier(std::optional<MonoTime> a, std::optional<MonoTim
 
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd(ScreenFonts fonts)
-    : fonts_(std::move(fonts)), window_(kTitle), watch_(signals_, wakeTheWait) {
+WindowFrontEnd::WindowFrontEnd(ScreenFonts fonts, WindowScaling scaling)
+    : fonts_(std::move(fonts)), window_(kTitle, scaling), watch_(signals_, wakeTheWait) {
     SDL_StartTextInput();
 }
 
@@ -115,6 +115,9 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             handleWindowEvent(event.window.event);
             break;
+        case SDL_DISPLAYEVENT:  // a display's orientation, or displays come and go
+            damaged_ = true;
+            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             window_.markTextureLost();
@@ -137,6 +140,8 @@ void WindowFrontEnd::handleWindowEvent(std::uint8_t what) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
+        // Moved to a display of another pixel density, the drawable may change size alone.
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             damaged_ = true;
             break;
         default:
@@ -153,6 +158,9 @@ void WindowFrontEnd::handleKeyDown(const SDL_KeyboardEvent& key) {
             window_.toggleFullScreen();
             damaged_ = true;
             return;
+        case WindowCommand::ToggleScaling:
+            if (!key.repeat) toggleScaling();
+            return;
         case WindowCommand::Screenshot:
             if (!key.repeat) takeScreenshot();
             return;
@@ -160,6 +168,18 @@ void WindowFrontEnd::handleKeyDown(const SDL_KeyboardEvent& key) {
             break;
     }
     if (const auto press = keyPressForKeyDown(code, modifiers)) keys_.push_back(*press);
+}
+
+void WindowFrontEnd::toggleScaling() {
+    const WindowScaling chosen = window_.toggleScaling();
+    showInTitle(chosen == WindowScaling::Fit ? "scale: fit" : "scale: whole");
+    damaged_ = true;
+}
+
+// The note goes again after a few seconds (waitKey's title deadline).
+void WindowFrontEnd::showInTitle(const std::string& what) {
+    window_.setTitle(std::string(kTitle) + " - " + what);
+    titleBack_ = now() + kTitleNoteTime;
 }
 
 // A failed shot is reported beside the game, never into it. One asked for before the game
@@ -174,8 +194,7 @@ void WindowFrontEnd::takeScreenshot() {
     try {
         shotsDirectory_.enterIfRemoved();
         const auto path = saveScreenshot(shot, std::filesystem::current_path());
-        window_.setTitle(std::string(kTitle) + " - " + path.filename().string());
-        titleBack_ = now() + kShotTitleTime;
+        showInTitle(path.filename().string());
         std::fprintf(stderr, "wexhollow-window: screenshot %s\n", path.filename().c_str());
     } catch (const std::runtime_error& error) {  // a PngError, or the directory's own
         std::fprintf(stderr, "wexhollow-window: no screenshot: %s\n", error.what());

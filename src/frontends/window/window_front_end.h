@@ -27,12 +27,13 @@ namespace wex {
 // costs no processor time. The window is repainted only when the screen changed, or when it
 // was exposed or resized. Closing the window ends the program with status 0. The termination
 // signals are held in every thread but a watch of their own, which wakes the wait: there the
-// program ends with 128 plus the signal, so no save is cut short. F11 or Alt+Enter toggles
-// full screen, F12 writes a screenshot into the current directory and names it in
+// program ends with 128 plus the signal, so no save is cut short. F10 switches between fit
+// and whole scales and names the choice in the title for a few seconds, F11 or Alt+Enter
+// toggles full screen, F12 writes a screenshot into the current directory and names it in
 // the title for a few seconds; pressed before the first screen, it waits for that screen.
 class WindowFrontEnd : public FrontEnd {
   public:
-    explicit WindowFrontEnd(ScreenFonts fonts);
+    WindowFrontEnd(ScreenFonts fonts, WindowScaling scaling);
     void setIcon(const RgbaImage& icon) { window_.setIcon(icon); }
 
     void show(const Screen& screen) override;
@@ -46,6 +47,8 @@ class WindowFrontEnd : public FrontEnd {
     void handle(const SDL_Event& event);
     void handleKeyDown(const SDL_KeyboardEvent& key);
     void handleWindowEvent(std::uint8_t what);
+    void toggleScaling();
+    void showInTitle(const std::string& what);
     bool pixelsStale() const;
     bool needsPaint() const;
     void repaint();
@@ -68,7 +71,7 @@ class WindowFrontEnd : public FrontEnd {
     bool damaged_ = false;
     // F12 came before the game showed its first screen, which the shot then shows.
     bool shotOwed_ = false;
-    // When the title stops naming the last screenshot.
+    // When the title stops naming the last screenshot or scaling.
     std::optional<MonoTime> titleBack_;
     // Shots go beside the game's files.
     DirectoryPath shotsDirectory_ = DirectoryPath::ofCurrent();

@@ -150,6 +150,43 @@ TEST(CommandLine, TheWindowProgramHasNoPlainStream) {
     EXPECT_EQ(usageText(kWindowProgram).find("--plain"), std::string::npos);
 }
 
+TEST(CommandLine, OnlyTheWindowProgramTakesAScale) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool wholeScale;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"--scale", "fit"}, false},
+        {{"--scale=whole"}, true},
+        {{"--sc", "whole"}, true},
+        {{"--scale", "whole", "--scale", "fit"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CommandLine line = parse(c.arguments, kWindowProgram);
+        EXPECT_EQ(line.request, Request::Play) << line.refusal;
+        EXPECT_EQ(line.options.wholeScale, c.wholeScale);
+    }
+    const std::string hint = "; see 'wexhollow-window --help'";
+    const std::vector<Refused> refused = {
+        {{"--scale", "big"}, "wexhollow-window: --scale 'big': neither fit nor whole" + hint},
+        {{"--scale", "Fit"}, "wexhollow-window: --scale 'Fit': neither fit nor whole" + hint},
+        {{"--scale="}, "wexhollow-window: --scale '': neither fit nor whole" + hint},
+        {{"--scale"}, "wexhollow-window: option '--scale' needs a value" + hint},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const CommandLine line = parse(c.arguments, kWindowProgram);
+        EXPECT_EQ(line.request, Request::Refused);
+        EXPECT_EQ(line.refusal, c.refusal);
+    }
+    EXPECT_EQ(parse({"--scale", "fit"}).refusal,
+              "wexhollow: unknown option '--scale'; see 'wexhollow --help'");
+    EXPECT_NE(usageText(kWindowProgram).find("--scale HOW"), std::string::npos);
+    EXPECT_EQ(usageText(kTerminalProgram).find("--scale"), std::string::npos);
+}
+
 // Each program's help tells only what that program does, and names its own manual page.
 TEST(CommandLine, EachHelpTellsOnlyItsOwnProgram) {
     const std::string terminal = usageText(kTerminalProgram);

@@ -4,11 +4,12 @@
 # window itself.
 #
 # Every wait is for something the screen or the window shows, polled a bounded number of
-# times; none depends on how fast the machine is.
+# times; none depends on how fast the machine is. The virtual screen is 1024 x 768 unless the
+# run sets WEX_X_SCREEN (e.g. 1600x1200) before sourcing this.
 
 if [ -z "${WEX_INSIDE_X:-}" ]; then
   export WEX_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 ${WEX_X_SCREEN:-1024x768}x24" bash "$0" "$@"
 fi
 
 game=$(realpath "$1")
@@ -26,17 +27,22 @@ cd "$work"
 fail() {
   echo "FAIL: $*" >&2
   [ -f screen.txt ] && { echo "--- last screen read:" >&2; cat screen.txt >&2; }
+  [ -s fault.txt ] && { echo "--- last fault in the window's pixels:" >&2; cat fault.txt >&2; }
   [ -f game.log ] && { echo "--- game's messages:" >&2; cat game.log >&2; }
   exit 1
 }
 
 shots=0
 window=
+# The game's own options for the next start_game.
+game_options=()
+# How the window sizes the screen, which its captures are read by: fit or whole.
+window_scaling=fit
 
 # Starts the game, behind the command given (e.g. env VAR=value), and finds its window: the
 # one on the screen, as SDL may make and drop a hidden one first.
 start_game() {
-  "$@" "$game" 2>>game.log &
+  "$@" "$game" "${game_options[@]}" 2>>game.log &
   game_pid=$!
   window=$(xdotool search --sync --onlyvisible --name '^Wexhollow' | head -n 1)
 }
@@ -75,13 +81,22 @@ wait_for() { eventually "\"$1\" in a screenshot" screen_shows "$1"; }
 send_keys() { xdotool key --window "$window" "$@"; }
 type_text() { xdotool type --window "$window" "$1"; }
 
+# The reader's flag for the window's scaling.
+scaling_flag() { [ "$window_scaling" = fit ] || echo --whole; }
+
 # Reads what the window itself shows (mode 12 unless given) into screen.txt and its ink
 # colours into ink.txt: the pixels SDL put on the screen, not only what the screenshot draws.
 capture_window() {
   xwd -id "$window" -silent >window.xwd || return 1
-  "$reader" window.xwd "${1:-12}" >screen.txt || fail "the window capture cannot be read"
-  "$reader" --ink window.xwd "${1:-12}" >ink.txt || fail "the window capture cannot be read"
+  "$reader" $(scaling_flag) window.xwd "${1:-12}" >screen.txt ||
+    fail "the window capture cannot be read"
+  "$reader" --ink $(scaling_flag) window.xwd "${1:-12}" >ink.txt ||
+    fail "the window capture cannot be read"
 }
+
+window_size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+window_is() { [ "$(window_size)" = "$1" ]; }
+title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
 
 window_shows() { capture_window "$2" && grep -qF -- "$1" screen.txt; }
 # Waits until the window itself shows the text, read in the given mode (12 unless given).

@@ -11,9 +11,6 @@ set -euo pipefail
 
 source "$(dirname "$(realpath "$0")")/window_harness.sh"
 
-window_size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-window_is() { [ "$(window_size)" = "$1" ]; }
-title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
 # The window manager has said it runs; one that ended says why.
 window_manager_runs() {
   kill -0 "$window_manager" 2>/dev/null || fail "the window manager ended: $(cat wm.log)"

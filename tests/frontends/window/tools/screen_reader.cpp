@@ -2,9 +2,19 @@
 // by matching every cell against the glyphs of the console fonts. A cell that matches no
 // glyph exactly (the cursor, a stroke of the intro) prints as '?'; blank cells as blanks.
 // With --ink it prints instead the colours that are not black in each text row, as RRGGBB.
+// A capture is read where the window's scaling puts the screen: fitted, unless --whole says
+// it shows whole scales. Fitted, each pixel is read at the drawable pixel nearest its middle,
+// the smooth scaling's known blend with its neighbours undone, as the nearest VGA colour.
+// With --compare it checks instead that every pixel of a capture is what the window's scaling
+// makes of the screenshot's pixels, on black (at whole scales each a square block of exactly
+// its colour), and prints where the screen is.
+// With --png it writes the capture as a PNG picture, to be looked at.
 //
-//   window_screen_reader shot.png           a screenshot: its size tells the mode
-//   window_screen_reader window.xwd 12      a capture of the window showing mode 12 (1, 0)
+//   window_screen_reader shot.png                   a screenshot: its size tells the mode
+//   window_screen_reader window.xwd 12              a capture of the window showing mode 12
+//                                                   (1, 0)
+//   window_screen_reader --compare [--whole] window.xwd shot.png
+//   window_screen_reader --png window.xwd picture.png
 #include <cstdio>
 #include <exception>
 #include <set>
@@ -13,10 +23,12 @@
 
 #include "core/cp437.h"
 #include "core/screen.h"
-#include "frontends/window/png_file.h"
-#include "frontends/window/console_fonts.h"
 #include "frontend_support/pixels/screen_image.h"
 #include "frontend_support/pixels/viewport.h"
+#include "frontends/window/console_fonts.h"
+#include "frontends/window/png_file.h"
+#include "frontends/window/screen_scaling.h"
+#include "scaled_capture.h"
 #include "xwd_image.h"
 
 namespace {
@@ -32,19 +44,17 @@ ScreenMode modeOfShot(const RgbaImage& image) {
     throw std::runtime_error("the picture has the size of no screen mode");
 }
 
-// The mode's own pixels, taken back from the window's scaled picture of them.
-RgbaImage unscale(const RgbaImage& window, ScreenMode mode) {
-    const PixelSize size = imageSizeOf(mode);
-    const Viewport place = fitScreen(mode, {window.width(), window.height()});
-    RgbaImage screen(size.width, size.height);
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
-            const int wx = place.x + static_cast<int>((x + 0.5) * place.width / size.width);
-            const int wy = place.y + static_cast<int>((y + 0.5) * place.height / size.height);
-            screen.set(x, y, window.at(wx, wy));
-        }
+int compare(const std::string& capture, const std::string& shotPath, WindowScaling scaling) {
+    const RgbaImage window = test_support::readXwd(capture);
+    const RgbaImage shot = readPng(shotPath);
+    const ScreenMode mode = modeOfShot(shot);
+    if (const auto fault = test_support::firstFaultInCapture(window, shot, mode, scaling)) {
+        std::fprintf(stderr, "%s\n", fault->c_str());
+        return 1;
     }
-    return screen;
+    const Viewport place = placeScreen(mode, {window.width(), window.height()}, scaling).target;
+    std::printf("%dx%d at %d,%d\n", place.width, place.height, place.x, place.y);
+    return 0;
 }
 
 bool cellMatches(const RgbaImage& image, const Glyph& glyph, int left, int top, int height) {
@@ -108,22 +118,40 @@ void printInk(const RgbaImage& image, ScreenMode mode) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    const bool ink = !arguments.empty() && arguments.front() == "--ink";
-    if (ink) arguments.erase(arguments.begin());
-    if (arguments.empty() || arguments.size() > 2) {
+    std::set<std::string> flags;
+    while (!arguments.empty() && arguments.front().starts_with("--")) {
+        flags.insert(arguments.front());
+        arguments.erase(arguments.begin());
+    }
+    const bool same = flags.erase("--compare") > 0;
+    const bool png = flags.erase("--png") > 0;
+    const bool ink = flags.erase("--ink") > 0;
+    const WindowScaling scaling =
+        flags.erase("--whole") > 0 ? WindowScaling::Whole : WindowScaling::Fit;
+    if (!flags.empty() || arguments.empty() || arguments.size() > 2 ||
+        ((same || png) && arguments.size() != 2)) {
         std::fprintf(stderr,
-                     "usage: %s [--ink] picture.png|window.xwd [mode shown in the window]\n",
-                     argv[0]);
+                     "usage: %s [--ink] [--whole] picture.png|window.xwd [mode shown in the "
+                     "window]\n       %s --compare [--whole] window.xwd shot.png\n       %s --png "
+                     "window.xwd "
+                     "picture.png\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     try {
+        if (same) return compare(arguments[0], arguments[1], scaling);
+        if (png) {
+            writeNewPng(test_support::readXwd(arguments[0]), arguments[1]);
+            return 0;
+        }
         const std::string& path = arguments[0];
         const bool dump = path.size() > 4 && path.substr(path.size() - 4) == ".xwd";
         const RgbaImage picture = dump ? test_support::readXwd(path) : readPng(path);
         const ScreenMode mode = arguments.size() == 2
                                     ? static_cast<ScreenMode>(std::stoi(arguments[1]))
                                     : modeOfShot(picture);
-        const RgbaImage screen = arguments.size() == 2 ? unscale(picture, mode) : picture;
+        const RgbaImage screen =
+            arguments.size() == 2 ? test_support::unscaleCapture(picture, mode, scaling) : picture;
         if (ink) {
             printInk(screen, mode);
         } else {

@@ -97,7 +97,7 @@ TEST(SdlKeys, NoPrintableKeyCountsTwice) {
     }
 }
 
-TEST(SdlKeys, TheWindowKeepsFullScreenAndScreenshotKeysForItself) {
+TEST(SdlKeys, TheWindowKeepsScalingFullScreenAndScreenshotKeysForItself) {
     struct Case {
         const char* what;
         SDL_Keycode key;
@@ -105,6 +105,7 @@ TEST(SdlKeys, TheWindowKeepsFullScreenAndScreenshotKeysForItself) {
         WindowCommand expected;
     };
     const Case cases[] = {
+        {"F10", SDLK_F10, KMOD_NONE, WindowCommand::ToggleScaling},
         {"F11", SDLK_F11, KMOD_NONE, WindowCommand::ToggleFullScreen},
         {"Alt+Enter", SDLK_RETURN, KMOD_LALT, WindowCommand::ToggleFullScreen},
         {"right Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT, WindowCommand::ToggleFullScreen},
@@ -112,7 +113,7 @@ TEST(SdlKeys, TheWindowKeepsFullScreenAndScreenshotKeysForItself) {
         {"Enter alone is the game's", SDLK_RETURN, KMOD_NONE, WindowCommand::None},
         {"Shift+Enter is the game's", SDLK_RETURN, KMOD_LSHIFT, WindowCommand::None},
         {"a letter is the game's", SDLK_f, KMOD_LALT, WindowCommand::None},
-        {"F10 is the game's", SDLK_F10, KMOD_NONE, WindowCommand::None},
+        {"F9 is the game's", SDLK_F9, KMOD_NONE, WindowCommand::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(windowCommandFor(c.key, c.modifiers), c.expected) << c.what;

@@ -107,7 +107,7 @@ class WindowFrontEnds : public testing::Test {
   protected:
     WindowFrontEnds() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        frontEnd.emplace(loadScreenFonts());
+        frontEnd.emplace(loadScreenFonts(), WindowScaling::Fit);
         // Whatever the driver itself queued at start-up, so each test sees only its own.
         while (frontEnd->pollKey()) {
         }
@@ -142,11 +142,13 @@ TEST_F(WindowFrontEnds, AModifierAloneIsAKeyThatQueuesNothing) {
     }
 }
 
-TEST_F(WindowFrontEnds, FullScreenAndScreenshotKeysNeverReachTheGame) {
+TEST_F(WindowFrontEnds, TheWindowsOwnKeysNeverReachTheGame) {
     Screen screen;
     screen.setMode(ScreenMode::Mode12);
     for (const char c : std::string("MONEY: 50")) screen.putChar(static_cast<std::uint8_t>(c));
     frontEnd->show(screen);
+    pushKeyDown(SDLK_F10);
+    pushKeyDown(SDLK_F10);  // and back
     pushKeyDown(SDLK_F12);
     pushKeyDown(SDLK_RETURN, KMOD_LALT);
     pushKeyDown(SDLK_F11);
@@ -226,11 +228,27 @@ TEST_F(WindowFrontEnds, TheTitleNamesAScreenshotForAFewSecondsOnly) {
     EXPECT_STREQ(SDL_GetWindowTitle(window), "Wexhollow");
 }
 
+TEST_F(WindowFrontEnds, TheTitleNamesTheScalingJustChosenForAFewSeconds) {
+    const Screen screen = screenIn(ScreenMode::Mode12);  // the front end keeps it to redraw
+    frontEnd->show(screen);
+    SDL_Window* window = theWindow();
+    ASSERT_NE(window, nullptr);
+    for (const char* title : {"Wexhollow - scale: whole", "Wexhollow - scale: fit"}) {
+        pushKeyDown(SDLK_F10);
+        EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
+        EXPECT_STREQ(SDL_GetWindowTitle(window), title);
+    }
+    frontEnd->clock += std::chrono::seconds(10);
+    EXPECT_EQ(describe(frontEnd->waitKey(frontEnd->clock)), "nothing");
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Wexhollow");
+}
+
 TEST_F(WindowFrontEnds, AWaitWhoseDeadlineHasPassedReturnsNothing) {
     EXPECT_EQ(describe(frontEnd->waitKey(frontEnd->now())), "nothing");
     // Window events are no key presses either.
     pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
     pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    pushWindowEvent(SDL_WINDOWEVENT_DISPLAY_CHANGED);
     EXPECT_EQ(describe(frontEnd->pollKey()), "nothing");
 }
 

@@ -16,7 +16,7 @@ namespace {
 TEST(WindowSignals, ASignalDuringASaveWaitsForItsEndAndEndsTheNextWait) {
     test_support::expectSignalsToWaitForTheSave([](int signal, std::string& report) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        WindowFrontEnd frontEnd(loadScreenFonts());
+        WindowFrontEnd frontEnd(loadScreenFonts(), WindowScaling::Fit);
         test_support::saveWhileSignalled(signal, report);
         while (frontEnd.waitKey(std::nullopt)) {
         }
