@@ -18,7 +18,8 @@ EM_JS(void, jsPaint, (const std::uint8_t* pixels, int width, int height, int top
                       int x, int y, int viewWidth, int viewHeight, int drawableWidth,
                       int drawableHeight), {
     Module.page.paint(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
-                      {width, height}, {top, bottom}, {x, y, width : viewWidth, height : viewHeight},
+                      {width, height}, {top, bottom},
+                      {x, y, width : viewWidth, height : viewHeight},
                       {width : drawableWidth, height : drawableHeight});
 });
 EM_JS(void, jsSay, (const char* text), { Module.page.say(UTF8ToString(text)); });
