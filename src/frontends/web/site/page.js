@@ -77,6 +77,12 @@ offerReplays(/** @type {HTMLInputElement} */ ($('replay')), (why) => {
   byId.fileMessage.textContent = why;
   byId.files.hidden = false;
 });
+const wholeScale = /** @type {HTMLInputElement} */ ($('whole-scale'));
+wholeScale.checked = screen.scale() === 'whole';
+wholeScale.addEventListener('change', () => {
+  screen.setScale(wholeScale.checked ? 'whole' : 'fit');
+  focusKeyboard();
+});
 $('full-screen').addEventListener('click', () => {
   if (document.fullscreenElement) document.exitFullscreen();
   else $('stage').requestFullscreen().catch(() => {});
