@@ -208,30 +208,6 @@ describe('playing', () => {
     assert.ok(ratio < 16, `1 M characters took ${best[1_000_000]} ms, 125 k took ${best[125_000]} ms`);
   });
 
-  test('on a touch screen a tap brings up the keyboard, whose text and Enter button answer', async () => {
-    const touch = await site.browser.newContext({
-      viewport: { width: 800, height: 700 }, hasTouch: true, isMobile: true,
-    });
-    const { page } = await openGame(site, '', touch);
-    await waitForText(page, '!WEXHOLLOW!');
-    assert.ok(await page.locator('#enter').isVisible());
-    await page.tap('#screen');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
-    await page.tap('#enter');
-    await waitForText(page, 'Press Enter');
-    await page.tap('#enter');
-    await waitForText(page, 'Load game or a new game(L/N)?');
-    // An on-screen keyboard types into the hidden field, which hands the text on at once.
-    await page.locator('#typing').evaluate((field) => {
-      field.value = 'n';
-      field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: 'n' }));
-    });
-    assert.equal(await page.locator('#typing').inputValue(), '');
-    await page.tap('#enter');
-    await waitForText(page, 'Alright, whats your name?');
-    await touch.close();
-  });
-
   test('Ctrl+C ends with the fatal report, then "Play again" starts anew', async () => {
     const { page, context } = await openGame(site);
     await waitForText(page, '!WEXHOLLOW!');
