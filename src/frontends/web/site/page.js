@@ -146,13 +146,17 @@ byId.newGame.addEventListener('click', () => {
   location.assign(address);
 });
 
+const speaker = speakerInto($('spoken'));
 /** @type {Record<string, Function>} */
 const page = {
   nextEvent: takeEvent,
-  waitEvent,
+  waitEvent: (/** @type {number} */ milliseconds, /** @type {number} */ kind) => {
+    speaker.waiting(kind);
+    return waitEvent(milliseconds);
+  },
   drawableSize: screen.drawableSize,
   paint: screen.paint,
-  say: speakerInto($('spoken')),
+  say: speaker.say,
   loadStorage: files.loadStorage,
   keepFile: files.keepFile,
   ended,

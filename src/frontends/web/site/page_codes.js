@@ -21,6 +21,13 @@ export const StorageFailure = Object.freeze({
   Failed: 2,  // any other refusal, or no answer in time
 });
 
+/** What the program waits for, so the page can say so. */
+export const WaitKind = Object.freeze({
+  Input: 0,  // a line input, its cursor on the screen
+  Timed: 1,  // a pause that ends by itself
+  Key: 2,    // a pause with no prompt that only a key ends
+});
+
 /**
  * An event as one number: its kind in the upper byte, a character's code point below it.
  * @param {number} kind
