@@ -41,7 +41,9 @@ EM_ASYNC_JS(int, jsKeepFile, (const char* name), {
 EM_ASYNC_JS(int, jsLoadStorage, (const char* directory), {
     return await Module.page.loadStorage(UTF8ToString(directory));
 });
-EM_JS(void, jsEnded, (int status), { Module.page.ended(status); });
+EM_JS(void, jsEnded, (int status, const char* kind, int kindLength, const char* text), {
+    Module.page.ended(status, UTF8ToString(kind, kindLength), UTF8ToString(text));
+});
 
 constexpr int kStorageFull = 1;
 
@@ -101,6 +103,8 @@ int pageKeepFile(const std::string& name) {
 
 int pageLoadStorage(const char* directory) { return errorNumberOf(jsLoadStorage(directory)); }
 
-void pageEnded(int status) { jsEnded(status); }
+void pageEnded(int status, std::string_view kind, const std::string& text) {
+    jsEnded(status, kind.data(), static_cast<int>(kind.size()), text.c_str());
+}
 
 }  // namespace wex

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "frontends/pixels/rgba_image.h"
 #include "frontends/pixels/screen_image.h"
@@ -62,7 +63,9 @@ PageTime pageTimeOfDay();
 // tell why either failed (the storage refused or did not answer in time): 0 when it did not.
 int pageKeepFile(const std::string& name);
 int pageLoadStorage(const char* directory);
-// The program ended with this status: the page says so and offers to play again.
-void pageEnded(int status);
+// The program ended with this status, in the way the kind names ("death", "saved-and-left",
+// ...) with its text (the save's name, a report's message): the page says so in words and
+// offers to play again.
+void pageEnded(int status, std::string_view kind, const std::string& text);
 
 }  // namespace wex
