@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/console.h"
 #include "core/program_end.h"
@@ -24,31 +23,31 @@ constexpr wex::ProgramInfo kWebProgram{"wexhollow", false};
 // The game's directory, in the program's memory; the page keeps its files in lasting storage.
 constexpr const char* kStorageDirectory = "/wexhollow";
 
-// How the program ended, for the page to say in words: a kind and its text.
+// How the program ended, for the page to say in words.
 struct Ending {
     int status = 0;
-    std::string_view kind;
+    wex::PageEnding kind = wex::PageEnding::Unnamed;
     std::string text;
 };
 
-std::string_view kindOf(wex::EndReason reason) {
+wex::PageEnding endingOf(wex::EndReason reason) {
     switch (reason) {
         case wex::EndReason::SavedAndLeft:
-            return "saved-and-left";
+            return wex::PageEnding::SavedAndLeft;
         case wex::EndReason::Birthday:
-            return "birthday";
+            return wex::PageEnding::Birthday;
         case wex::EndReason::Death:
-            return "death";
+            return wex::PageEnding::Death;
         case wex::EndReason::FatalReport:
-            return "fatal-report";
+            return wex::PageEnding::FatalReport;
         case wex::EndReason::Break:
-            return "break";
+            return wex::PageEnding::Break;
         case wex::EndReason::RecordingEnded:
-            return "recording-ended";
+            return wex::PageEnding::RecordingEnded;
         case wex::EndReason::Unnamed:
             break;
     }
-    return "unnamed";
+    return wex::PageEnding::Unnamed;
 }
 
 void openAndPlay(wex::GameLaunch& launch, std::optional<wex::ProgramEnd>& end) {
@@ -67,7 +66,7 @@ Ending play(int argc, char** argv) {
     const wex::CommandLine line =
         wex::parseCommandLine(kWebProgram, wex::argumentsOf(argc, argv));
     if (const auto status = wex::answerWithoutPlaying(kWebProgram, line)) {
-        return {*status, "refused", line.refusal};
+        return {*status, wex::PageEnding::Refused, line.refusal};
     }
     if (wex::pageLoadStorage(kStorageDirectory) != 0) {
         // Without lasting storage the game still plays; its files last until the page closes.
@@ -80,8 +79,8 @@ Ending play(int argc, char** argv) {
     const int status = wex::runGame(kWebProgram, options,
                                     [&end](wex::GameLaunch& launch) { openAndPlay(launch, end); });
     // Without a ProgramEnd the game never began: the launch's own line went to standard error.
-    if (!end) return {status, "not-started", {}};
-    return {status, kindOf(end->reason), end->detail};
+    if (!end) return {status, wex::PageEnding::NotStarted, {}};
+    return {status, endingOf(end->reason), end->detail};
 }
 
 }  // namespace

@@ -3,26 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "frontends/pixels/rgba_image.h"
 #include "frontends/pixels/screen_image.h"
 #include "frontends/pixels/viewport.h"
+#include "frontends/web/page_codes.h"  // made by the build from site/page_codes.js
 
 namespace wex {
 
-// The calls from the game into its page (page.js). An event is one number: its kind in the
-// upper byte, a character's code point below it.
-enum class PageEventKind : std::uint8_t {
-    None = 0,  // no event yet, or the wait's time ran out
-    Character = 1,
-    Enter = 2,
-    Backspace = 3,
-    Escape = 4,
-    Break = 5,
-    Other = 6,   // a modifier alone, an arrow: it ends a pause and queues nothing
-    Resize = 7,  // the canvas changed size or pixel density: paint again
-};
+// The calls from the game into its page (site/page.js's page object). An event is one number:
+// its kind (PageEventKind) in the upper byte, a character's code point below it.
 
 struct PageEvent {
     PageEventKind kind = PageEventKind::None;
@@ -63,9 +53,8 @@ PageTime pageTimeOfDay();
 // tell why either failed (the storage refused or did not answer in time): 0 when it did not.
 int pageKeepFile(const std::string& name);
 int pageLoadStorage(const char* directory);
-// The program ended with this status, in the way the kind names ("death", "saved-and-left",
-// ...) with its text (the save's name, a report's message): the page says so in words and
-// offers to play again.
-void pageEnded(int status, std::string_view kind, const std::string& text);
+// The program ended with this status, in this way, with its text (the save's name, a report's
+// message): the page says so in words and offers to play again.
+void pageEnded(int status, PageEnding ending, const std::string& text);
 
 }  // namespace wex
