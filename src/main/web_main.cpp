@@ -16,6 +16,8 @@
 #include "launch/command_line.h"
 #include "launch/game_launch.h"
 #include "launch/launch_error.h"
+#include "life/unlock_token.h"
+#include "startup/save_file.h"
 
 namespace {
 
@@ -109,6 +111,12 @@ extern "C" int wexhollow_temporary_name(const char* name) {
 // The largest seed ?seed= takes, for the page's word on a seed it refused.
 extern "C" int wexhollow_largest_seed() {
     return static_cast<int>(wex::RandomGenerator::kLargestSeed);
+}
+
+// What a stored file is to the game, for the Files panel: 1 a save, 2 the unlock file, 0 neither.
+extern "C" int wexhollow_file_kind(const char* name) {
+    if (name == wex::kUnlockFileName) return 2;
+    return wex::isSaveFileName(name) ? 1 : 0;
 }
 
 // The most characters an answer keeps: a paste longer than this types no more of itself.

@@ -1,5 +1,6 @@
 // The site's last build step, once every other file is in place:
 //   node finish_site.mjs SITE_DIR SERVICE_WORKER_TEMPLATE
+// - writes the program's size on the page's loading bar;
 // - writes service-worker.js from its template with the build's version (a hash of every
 //   file the site serves) and the list of those files, so a new build is a new cache, whole;
 // - writes a gzip and a brotli copy beside each file, for a host that serves them as they are.
@@ -22,6 +23,13 @@ function filesUnder(dir) {
 for (const name of filesUnder(site).filter((file) => compressed.test(file))) {
   rmSync(join(site, name));
 }
+// The program's size on the page's loading bar: a compressed download's length tells the
+// page nothing of the bytes it reads.
+const page = join(site, 'index.html');
+const programBytes = statSync(join(site, 'wexhollow.wasm')).size;
+writeFileSync(page, readFileSync(page, 'utf8')
+  .replace(/data-program-bytes="\d*"/, `data-program-bytes="${programBytes}"`));
+
 const served = filesUnder(site).filter((name) => name !== kServiceWorker);
 const hash = createHash('sha256');
 for (const name of served) hash.update(`${name}\0`).update(readFileSync(join(site, name)));
