@@ -38,8 +38,7 @@ self.addEventListener('fetch', (event) => {
   const isPage = request.mode === 'navigate' && (name === '' || name === 'index.html');
   if (!isPage && !kFiles.includes(name)) return;
   event.respondWith((async () => {
-    const cache = await caches.open(kCache);
-    const cached = await cache.match(new URL(isPage ? 'index.html' : name, kScope).href);
+    const cached = await caches.match(new URL(isPage ? 'index.html' : name, kScope).href, { cacheName: kCache });
     return cached || fetch(request);
   })());
 });
