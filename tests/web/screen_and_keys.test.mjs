@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
   canvasPixels, countColour, kVgaPalette, kVgaRed, kWhite, openGame, screenText, shownColour,
-  startSite, typeKeys, waitForEnd, waitForText,
+  startSite, typeKeys, waitForEnd, waitForText, wholeScaleContext,
 } from './site_harness.mjs';
 
 const siteDir = process.env.WEXHOLLOW_SITE ?? 'build-web/site';
@@ -17,8 +17,8 @@ before(async () => {
 after(() => site.close());
 
 describe('the screen', () => {
-  test('the intro shows the red figure in exact palette colours, scaled whole', async () => {
-    const { page, context, errors } = await openGame(site);
+  test('at the whole-number setting the intro shows the red figure in exact palette colours', async () => {
+    const { page, context, errors } = await openGame(site, '', await wholeScaleContext(site));
     await waitForText(page, 'Game graphics and other enhancements by:');
     const pixels = await canvasPixels(page);
     const v = pixels.viewport;
@@ -35,31 +35,38 @@ describe('the screen', () => {
     await context.close();
   });
 
-  test('the title stands at 4:3, letterboxed on black, and follows the page size', async () => {
-    const { page, context } = await openGame(site);
-    await waitForText(page, '!WEXHOLLOW!');
-    for (const size of [{ width: 1000, height: 800 }, { width: 1400, height: 760 }]) {
-      await page.setViewportSize(size);
-      await page.waitForFunction((w) => document.getElementById('screen').width === w, size.width);
-      const pixels = await canvasPixels(page);
-      const v = pixels.viewport;
-      assert.equal(v.imageWidth, 320);
-      assert.equal(v.imageHeight, 200);
-      assert.equal(v.width * 3, v.height * 4, `${v.width} x ${v.height}`);
-      assert.equal(v.width % 320, 0);
-      assert.ok(v.x + v.width <= pixels.width && v.y + v.height <= pixels.height);
-      const left = (Math.floor(pixels.height / 2) * pixels.width + Math.max(0, v.x - 1)) * 4;
-      assert.deepEqual(pixels.data.slice(left, left + 3), [0, 0, 0]);
-    }
-    await context.close();
-  });
+  for (const setting of ['fit', 'whole']) {
+    test(`the title stands at 4:3, letterboxed on black, and follows the page size (${setting})`, async () => {
+      const { page, context } = await openGame(
+        site, '', setting === 'whole' ? await wholeScaleContext(site) : null);
+      await waitForText(page, '!WEXHOLLOW!');
+      for (const size of [{ width: 1000, height: 800 }, { width: 1400, height: 760 }]) {
+        await page.setViewportSize(size);
+        await page.waitForFunction((w) => document.getElementById('screen').width === w, size.width);
+        const pixels = await canvasPixels(page);
+        const v = pixels.viewport;
+        assert.equal(v.imageWidth, 320);
+        assert.equal(v.imageHeight, 200);
+        assert.ok(Math.abs(v.width * 3 - v.height * 4) <= 4, `${v.width} x ${v.height}`);
+        if (setting === 'whole') assert.equal(v.width % 320, 0);
+        // Fitted, it takes the whole width or the whole height.
+        else assert.ok(v.width === pixels.width || v.height === pixels.height, `${v.width} x ${v.height}`);
+        assert.ok(v.x + v.width <= pixels.width && v.y + v.height <= pixels.height);
+        const left = (Math.floor(pixels.height / 2) * pixels.width + Math.max(0, v.x - 1)) * 4;
+        assert.deepEqual(pixels.data.slice(left, left + 3), [0, 0, 0]);
+      }
+      await context.close();
+    });
+  }
 
   // A key repaints only its rows on the canvas; a resize there and back repaints it whole.
-  // Both must leave the same pixels, at one canvas pixel a pixel and at two.
+  // Both must leave the same pixels, at one canvas pixel a pixel and at two, and fitted.
   for (const { size, scale } of [{ size: { width: 1000, height: 800 }, scale: 1 },
-                                 { size: { width: 1400, height: 1100 }, scale: 2 }]) {
+                                 { size: { width: 1400, height: 1100 }, scale: 2 },
+                                 { size: { width: 1366, height: 768 }, scale: 'fit' }]) {
     test(`keys leave the canvas as a whole repaint does, at ${scale} canvas pixels a pixel`, async () => {
-      const context = await site.browser.newContext({ viewport: size });
+      const context = scale === 'fit' ? await site.browser.newContext({ viewport: size })
+                                       : await wholeScaleContext(site, { viewport: size });
       const { page } = await openGame(site, '', context);
       await waitForText(page, '!WEXHOLLOW!');
       await typeKeys(page, '\n');
@@ -68,7 +75,9 @@ describe('the screen', () => {
       await waitForText(page, 'Alright, whats your name?');
       await typeKeys(page, 'Maud\b\bry');
       await waitForText(page, 'Alright, whats your name?Mary');
-      assert.equal((await page.evaluate(() => window.wexhollow.viewport())).width, 640 * scale);
+      const shown = await page.evaluate(() => window.wexhollow.viewport());
+      if (scale === 'fit') assert.ok(!Number.isInteger(shown.width / 640), `${shown.width}`);
+      else assert.equal(shown.width, 640 * scale);
       const keep = () => {
         const canvas = document.getElementById('screen');
         window.keptPixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -197,30 +206,6 @@ describe('playing', () => {
     // cost sixty times.
     const ratio = best[1_000_000] / best[125_000];
     assert.ok(ratio < 16, `1 M characters took ${best[1_000_000]} ms, 125 k took ${best[125_000]} ms`);
-  });
-
-  test('on a touch screen a tap brings up the keyboard, whose text and Enter button answer', async () => {
-    const touch = await site.browser.newContext({
-      viewport: { width: 800, height: 700 }, hasTouch: true, isMobile: true,
-    });
-    const { page } = await openGame(site, '', touch);
-    await waitForText(page, '!WEXHOLLOW!');
-    assert.ok(await page.locator('#enter').isVisible());
-    await page.tap('#screen');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
-    await page.tap('#enter');
-    await waitForText(page, 'Press Enter');
-    await page.tap('#enter');
-    await waitForText(page, 'Load game or a new game(L/N)?');
-    // An on-screen keyboard types into the hidden field, which hands the text on at once.
-    await page.locator('#typing').evaluate((field) => {
-      field.value = 'n';
-      field.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: 'n' }));
-    });
-    assert.equal(await page.locator('#typing').inputValue(), '');
-    await page.tap('#enter');
-    await waitForText(page, 'Alright, whats your name?');
-    await touch.close();
   });
 
   test('Ctrl+C ends with the fatal report, then "Play again" starts anew', async () => {

@@ -39,6 +39,14 @@ export async function openGame(site, query = '', context = null) {
   return { page, context: ownContext, errors };
 }
 
+// A browser profile whose page shows the screen at the whole-number scale (the player's
+// setting, kept in the browser).
+export async function wholeScaleContext(site, options = { viewport: { width: 1000, height: 800 } }) {
+  const context = await site.browser.newContext(options);
+  await context.addInitScript(() => localStorage.setItem('wexhollow-scale', 'whole'));
+  return context;
+}
+
 export const screenText = (page) => page.evaluate(() => window.wexhollow.text());
 
 // A page being loaded again has no hook until its script runs: the wait goes on meanwhile.
@@ -71,6 +79,18 @@ export async function downloadFile(page, name) {
   const [download] = await Promise.all([
     page.waitForEvent('download', { timeout: kWait }),
     page.click(`text=Download ${name}`),
+  ]);
+  const stream = await download.createReadStream();
+  const chunks = [];
+  for await (const chunk of stream) chunks.push(chunk);
+  return Buffer.concat(chunks);
+}
+
+// The screen's own pixels as the page's Screenshot button downloads them (a PNG).
+export async function downloadScreenshot(page) {
+  const [download] = await Promise.all([
+    page.waitForEvent('download', { timeout: kWait }),
+    page.click('#screenshot'),
   ]);
   const stream = await download.createReadStream();
   const chunks = [];

@@ -10,8 +10,8 @@ namespace {
 
 // Each call is one line of JavaScript into the page object page.js gives the module.
 EM_JS(int, jsNextEvent, (), { return Module.page.nextEvent(); });
-EM_ASYNC_JS(int, jsWaitEvent, (int milliseconds), {
-    return await Module.page.waitEvent(milliseconds);
+EM_ASYNC_JS(int, jsWaitEvent, (int milliseconds, int kind), {
+    return await Module.page.waitEvent(milliseconds, kind);
 });
 EM_JS(int, jsDrawableSize, (), { return Module.page.drawableSize(); });
 EM_JS(void, jsPaint, (const std::uint8_t* pixels, int width, int height, int top, int bottom,
@@ -66,7 +66,9 @@ int errorNumberOf(int storageFailure) {
 
 PageEvent nextPageEvent() { return decoded(jsNextEvent()); }
 
-PageEvent waitPageEvent(int milliseconds) { return decoded(jsWaitEvent(milliseconds)); }
+PageEvent waitPageEvent(int milliseconds, PageWaitKind kind) {
+    return decoded(jsWaitEvent(milliseconds, static_cast<int>(kind)));
+}
 
 PixelSize pageDrawableSize() {
     const int packed = jsDrawableSize();

@@ -22,8 +22,8 @@ struct PageEvent {
 // An event already waiting, without waiting.
 PageEvent nextPageEvent();
 // Suspends the game (the page runs on) until an event or the time runs out; a negative
-// time waits for an event only.
-PageEvent waitPageEvent(int milliseconds);
+// time waits for an event only. The kind of wait is for the page's screen-reader region.
+PageEvent waitPageEvent(int milliseconds, PageWaitKind kind);
 
 // The canvas's size in device pixels.
 PixelSize pageDrawableSize();

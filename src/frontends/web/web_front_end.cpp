@@ -94,12 +94,18 @@ std::optional<KeyPress> WebFrontEnd::pollKey() {
     return std::nullopt;
 }
 
+PageWaitKind WebFrontEnd::waitKind(std::optional<MonoTime> deadline) const {
+    if (deadline) return PageWaitKind::Timed;
+    const Screen* screen = shown_.get();
+    return screen && screen->cursorVisible() ? PageWaitKind::Input : PageWaitKind::Key;
+}
+
 std::optional<KeyPress> WebFrontEnd::waitKey(std::optional<MonoTime> deadline) {
     for (;;) {
         if (auto key = pollKey()) return key;
         if (deadline && now() >= *deadline) return std::nullopt;
         const int wait = deadline ? millisecondsUntil(*deadline, now()) : -1;
-        if (auto key = handle(waitPageEvent(wait))) return key;
+        if (auto key = handle(waitPageEvent(wait, waitKind(deadline)))) return key;
     }
 }
 

@@ -36,6 +36,8 @@ class WebFrontEnd : public FrontEnd {
     // The key an event stands for; a change of the canvas repaints and gives none.
     std::optional<KeyPress> handle(PageEvent event);
     void paint();
+    // A line input shows its cursor; a pause without a deadline waits for a key alone.
+    PageWaitKind waitKind(std::optional<MonoTime> deadline) const;
 
     ScreenFonts fonts_;
     ScreenRenderer renderer_{fonts_};

@@ -82,21 +82,60 @@ export function listenForKeys(typing, sink) {
   });
 }
 
+/** @type {Record<string, number>} */
+const padKeys = { Enter: EventKind.Enter, Backspace: EventKind.Backspace };
+
 /**
- * A touch screen's keyboard shows while the hidden field has the focus. A keyboard needs no
- * field: its keys reach the page wherever the focus is, and a focused field's blinking caret
- * would keep the page at work while the game waits.
+ * Where the game's keys are taken: the game area, or, while the phone's own keyboard is
+ * asked for, the hidden field it types into. A focused field's blinking caret would keep the
+ * page at work while the game waits, so the field has the focus only then.
+ * @param {HTMLElement} stage
  * @param {HTMLInputElement} typing
- * @returns {(event?: PointerEvent | MouseEvent) => void}
  */
-export function keyboardFocuser(typing) {
-  const touchScreen = matchMedia('(pointer: coarse)');
-  return (event) => {
-    const pointerType = event && 'pointerType' in event ? event.pointerType : '';
-    const touched = event && (pointerType === 'touch' || touchScreen.matches);
-    if (touched) typing.focus({ preventScroll: true });
-    else if (document.activeElement !== typing) {
-      /** @type {HTMLElement | null} */ (document.activeElement)?.blur();
-    }
+export function gameFocus(stage, typing) {
+  return {
+    /** Gives the game the focus again, after the page's own controls. */
+    focus() {
+      if (typing.inputMode === 'text') typing.focus({ preventScroll: true });
+      else stage.focus({ preventScroll: true });
+    },
+    /** Brings up the phone's keyboard, or puts the pad back in its place. @param {boolean} shown */
+    showKeyboard(shown) {
+      typing.inputMode = shown ? 'text' : 'none';
+      if (shown) typing.focus({ preventScroll: true });
+      else stage.focus({ preventScroll: true });
+    },
+    keyboardShown: () => typing.inputMode === 'text',
   };
+}
+
+/**
+ * The on-screen pad of a touch screen: its keys go to the game, and a tap on it never takes
+ * the focus (so the phone's keyboard, when it is up, stays up). A tap on the screen is a
+ * key of no kind: it ends a pause as any key does.
+ * @param {HTMLElement} pad
+ * @param {HTMLElement} stage
+ * @param {ReturnType<typeof gameFocus>} focus
+ * @param {(event: number) => void} post
+ */
+export function listenToPad(pad, stage, focus, post) {
+  const keyboardKey = /** @type {HTMLButtonElement} */ (pad.querySelector('#keyboard-key'));
+  pad.addEventListener('pointerdown', (event) => event.preventDefault());
+  pad.addEventListener('click', (event) => {
+    const button = /** @type {HTMLElement} */ (event.target).closest('button');
+    if (!button) return;
+    if (button === keyboardKey) {
+      focus.showKeyboard(!focus.keyboardShown());
+      keyboardKey.setAttribute('aria-pressed', String(focus.keyboardShown()));
+      return;
+    }
+    const key = button.dataset.key ?? '';
+    if (key in padKeys) post(eventOf(padKeys[key]));
+    else if (key) post(eventOf(EventKind.Character, /** @type {number} */ (key.codePointAt(0))));
+  });
+  stage.addEventListener('pointerup', (event) => {
+    if (event.pointerType === 'touch' && event.target instanceof HTMLCanvasElement) {
+      post(eventOf(EventKind.Other));
+    }
+  });
 }

@@ -5,12 +5,11 @@
 import createWexhollow from './wexhollow.js';
 import { post, takeEvent, waitEvent } from './events.js';
 import { download, gameFilesOf } from './files.js';
-import { keyboardFocuser, listenForKeys } from './keys.js';
+import { gameFocus, listenForKeys, listenToPad } from './keys.js';
 import { placeRecording, offerReplays, recordingToPlay } from './recordings.js';
 import { screenOn } from './screen.js';
 import { speakerInto } from './spoken.js';
 import { installTestHook } from './test_hook.js';
-import { EventKind, eventOf } from './page_codes.js';
 import { endedBox, endingWords, failureWords } from './endings.js';
 import { counted, loadingBar } from './loading.js';
 import { offerUpdates } from './offline.js';
@@ -97,12 +96,9 @@ listenForKeys(byId.typing, {
   ended: () => programEnded,
   longestAnswer: () => (program._wexhollow_longest_answer ? program._wexhollow_longest_answer() : null),
 });
-const focusKeyboard = keyboardFocuser(byId.typing);
-$('stage').addEventListener('click', focusKeyboard);
-$('enter').addEventListener('click', (event) => {
-  postKey(eventOf(EventKind.Enter));
-  focusKeyboard(event);
-});
+const stage = $('stage');
+const focus = gameFocus(stage, byId.typing);
+listenToPad($('pad'), stage, focus, postKey);
 
 const files = gameFilesOf(program, {
   list: /** @type {HTMLUListElement} */ ($('file-list')),
@@ -115,23 +111,59 @@ $('how-button').addEventListener('click', (event) => {
   const panel = $('how-to-play');
   panel.hidden = !panel.hidden;
   /** @type {HTMLElement} */ (event.currentTarget).setAttribute('aria-expanded', String(!panel.hidden));
+  focus.focus();
 });
-$('files-button').addEventListener('click', (event) => {
-  byId.files.hidden = !byId.files.hidden;
-  /** @type {HTMLElement} */ (event.currentTarget).setAttribute('aria-expanded', String(!byId.files.hidden));
-  files.listFiles();
+// The page's own controls hand the keys back to the game once used.
+const filesButton = $('files-button');
+/** @param {boolean} shown */
+function showFiles(shown) {
+  byId.files.hidden = !shown;
+  filesButton.setAttribute('aria-expanded', String(shown));
+  if (shown) files.listFiles();
+}
+filesButton.addEventListener('click', () => {
+  showFiles(byId.files.hidden);
+  focus.focus();
 });
+// Escape closes the Files panel, and goes to the game only while it is closed.
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'Escape' || byId.files.hidden) return;
+  showFiles(false);
+  focus.focus();
+  event.preventDefault();
+  event.stopImmediatePropagation();
+}, { capture: true });
+for (const picker of byId.files.querySelectorAll('input[type="file"]')) {
+  picker.addEventListener('change', () => focus.focus());
+  picker.addEventListener('cancel', () => focus.focus());
+}
 offerReplays(/** @type {HTMLInputElement} */ ($('replay')), (why) => {
   byId.fileMessage.textContent = why;
-  byId.files.hidden = false;
+  showFiles(true);
 });
-$('full-screen').addEventListener('click', () => {
-  if (document.fullscreenElement) document.exitFullscreen();
-  else $('stage').requestFullscreen().catch(() => {});
-  focusKeyboard();
+const wholeScale = /** @type {HTMLInputElement} */ ($('whole-scale'));
+wholeScale.checked = screen.scale() === 'whole';
+wholeScale.addEventListener('change', () => {
+  screen.setScale(wholeScale.checked ? 'whole' : 'fit');
+  focus.focus();
+});
+// Full screen is offered only where the browser has it (an iPhone's has none).
+const fullScreen = /** @type {any} */ (document);
+const game = /** @type {any} */ ($('game'));
+const fullScreenButton = $('full-screen');
+fullScreenButton.hidden = !(fullScreen.fullscreenEnabled || fullScreen.webkitFullscreenEnabled);
+fullScreenButton.addEventListener('click', () => {
+  if (fullScreen.fullscreenElement || fullScreen.webkitFullscreenElement) {
+    (fullScreen.exitFullscreen ?? fullScreen.webkitExitFullscreen).call(document);
+  } else if (game.requestFullscreen) {
+    game.requestFullscreen().catch(() => {});
+  } else {
+    game.webkitRequestFullscreen?.();
+  }
+  focus.focus();
 });
 $('screenshot').addEventListener('click', async () => {
-  focusKeyboard();
+  focus.focus();
   const blob = await screen.screenshot();
   if (blob) download(blob, 'wexhollow.png');
 });
@@ -201,10 +233,14 @@ byId.withoutSeed.addEventListener('click', () => {
   location.assign(address);
 });
 
+const speaker = speakerInto($('spoken'));
 /** @type {Record<string, Function>} */
 const page = {
   nextEvent: takeEvent,
-  waitEvent,
+  waitEvent: (/** @type {number} */ milliseconds, /** @type {number} */ kind) => {
+    speaker.waiting(kind);
+    return waitEvent(milliseconds);
+  },
   drawableSize: screen.drawableSize,
   // The first frame ends the loading, and the game has begun: it has a seed.
   paint: /** @type {(...frame: Parameters<typeof screen.paint>) => void} */ ((...frame) => {
@@ -212,7 +248,7 @@ const page = {
     loading.done();
     share.begun();
   }),
-  say: answerTheLoad(speakerInto($('spoken')), post),
+  say: answerTheLoad(speaker.say, post),
   // Where the browser refuses its storage (some private windows), the game still plays.
   loadStorage: async (/** @type {string} */ directory) => {
     const failure = await files.loadStorage(directory);

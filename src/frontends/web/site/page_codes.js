@@ -34,6 +34,13 @@ export const Ending = Object.freeze({
   NotStarted: 8,      // the game could not begin: the program said why on standard error
 });
 
+/** What the program waits for, so the page can say so. */
+export const WaitKind = Object.freeze({
+  Input: 0,  // a line input, its cursor on the screen
+  Timed: 1,  // a pause that ends by itself
+  Key: 2,    // a pause with no prompt that only a key ends
+});
+
 /**
  * An event as one number: its kind in the upper byte, a character's code point below it.
  * @param {number} kind

@@ -4,56 +4,196 @@
 import { EventKind, eventOf } from './page_codes.js';
 
 /**
- * Where the program put the screen's image on the canvas.
+ * Where the screen's image lies on the canvas.
  * @typedef {{ x: number, y: number, width: number, height: number, imageWidth: number,
  *             imageHeight: number }} Framing
+ * @typedef {{ x: number, y: number, width: number, height: number }} Rectangle
+ * @typedef {{ width: number, height: number }} Size
  */
+
+// The player's choice of scale, kept in the browser: 'fit' (the default) or 'whole'.
+const kScaleSetting = 'wexhollow-scale';
+/** @returns {'fit' | 'whole'} */
+function storedScale() {
+  try {
+    return localStorage.getItem(kScaleSetting) === 'whole' ? 'whole' : 'fit';
+  } catch {
+    return 'fit';  // a browser that keeps no settings for this page
+  }
+}
+
+/**
+ * The largest rectangle of the view's shape that fits the canvas, centred.
+ * @param {Rectangle} view @param {Size} canvasSize @returns {Rectangle}
+ */
+function fitted(view, canvasSize) {
+  const aspect = view.width / view.height;
+  let width = canvasSize.width;
+  let height = Math.round(width / aspect);
+  if (height > canvasSize.height) {
+    height = canvasSize.height;
+    width = Math.round(height * aspect);
+  }
+  width = Math.max(1, width);
+  height = Math.max(1, height);
+  return { x: (canvasSize.width - width) >> 1, y: (canvasSize.height - height) >> 1, width, height };
+}
+
+/**
+ * The canvas's size in device pixels. Chromium's device emulation gives the device box in
+ * CSS pixels; a box that disagrees with CSS pixels times the ratio is such a one.
+ * @param {HTMLCanvasElement} canvas @param {ResizeObserverEntry} [entry] @returns {Size}
+ */
+function devicePixelsOf(canvas, entry) {
+  const css = entry?.contentBoxSize?.[0] ?? { inlineSize: canvas.clientWidth, blockSize: canvas.clientHeight };
+  const wanted = { width: css.inlineSize * devicePixelRatio, height: css.blockSize * devicePixelRatio };
+  const box = entry?.devicePixelContentBoxSize?.[0];
+  const trusted = box && Math.abs(box.inlineSize - wanted.width) < 2 &&
+    Math.abs(box.blockSize - wanted.height) < 2;
+  const width = trusted ? box.inlineSize : Math.round(wanted.width);
+  const height = trusted ? box.blockSize : Math.round(wanted.height);
+  return { width: Math.max(1, Math.min(width, 0xFFFF)), height: Math.max(1, Math.min(height, 0xFFFF)) };
+}
 
 /**
  * The screen on this canvas; `post` hands the program a change of its size.
+ *
+ * The program paints its image with the viewport of the largest whole-number scale. At the
+ * 'whole' setting that is what the canvas shows, without smoothing. At 'fit' (sharp scaling)
+ * the image is first enlarged by the smallest whole numbers that reach the fitted size,
+ * without smoothing, then smoothed down to the largest rectangle of the screen's 4:3 shape
+ * the canvas holds: pixels stay square and their edges blur by at most one canvas pixel.
  * @param {HTMLCanvasElement} canvas
  * @param {(event: number) => void} post
  */
 export function screenOn(canvas, post) {
   const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
-  // The screen's own pixels, as the program last gave them.
+  // The screen's own pixels, as the program last gave them, and enlarged by whole numbers.
   const image = document.createElement('canvas');
   const imageContext = /** @type {CanvasRenderingContext2D} */ (image.getContext('2d'));
+  const enlarged = document.createElement('canvas');
+  const enlargedContext = /** @type {CanvasRenderingContext2D} */ (enlarged.getContext('2d', { alpha: false }));
   const painted = { count: 0, last: 0 };
+  let scale = storedScale();
   let drawable = { width: 1, height: 1 };
   /** @type {Framing | null} */
   let framing = null;
+  // What the program last asked for, so that a change of the setting can draw it again.
+  /** @type {{ view: Rectangle, canvasSize: Size } | null} */
+  let asked = null;
 
-  /** @param {ResizeObserverEntry} [entry] */
-  function measure(entry) {
-    const box = entry?.devicePixelContentBoxSize?.[0];
-    const width = box ? box.inlineSize : Math.round(canvas.clientWidth * devicePixelRatio);
-    const height = box ? box.blockSize : Math.round(canvas.clientHeight * devicePixelRatio);
-    drawable = { width: Math.max(1, Math.min(width, 0xFFFF)), height: Math.max(1, Math.min(height, 0xFFFF)) };
-  }
   new ResizeObserver((entries) => {
-    measure(entries[0]);
+    drawable = devicePixelsOf(canvas, entries[0]);
     post(eventOf(EventKind.Resize));
   }).observe(canvas);
-  // A move to a screen of another pixel density changes the canvas's device pixels.
+  // A move to a screen of another pixel density, or the browser's zoom, changes the canvas's
+  // device pixels.
   function watchPixelRatio() {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
-      measure();
+      drawable = devicePixelsOf(canvas);
       post(eventOf(EventKind.Resize));
       watchPixelRatio();
     }, { once: true });
   }
   watchPixelRatio();
-  measure();
+  drawable = devicePixelsOf(canvas);
+
+  /** @param {Size} canvasSize */
+  function clear(canvasSize) {
+    if (canvas.width !== canvasSize.width) canvas.width = canvasSize.width;
+    if (canvas.height !== canvasSize.height) canvas.height = canvasSize.height;
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, canvasSize.width, canvasSize.height);
+  }
+
+  /**
+   * At the whole-number setting: a whole-number scale puts each image row on whole canvas
+   * rows, so a band draws alone; at one canvas pixel a pixel it goes straight on (a drawing
+   * from the image would take a copy of all of it).
+   * @param {ImageData | null} band @param {number} top @param {Rectangle} view
+   * @param {Size} canvasSize @param {boolean} moved
+   */
+  function paintWhole(band, top, view, canvasSize, moved) {
+    const { width, height } = image;
+    const rowScale = view.height / height;
+    if (moved || !Number.isInteger(rowScale) || view.width !== width * rowScale) {
+      clear(canvasSize);
+      context.imageSmoothingEnabled = false;
+      context.drawImage(image, 0, 0, width, height, view.x, view.y, view.width, view.height);
+    } else if (band && rowScale === 1) {
+      context.putImageData(band, view.x, view.y + top);
+    } else if (band) {
+      context.drawImage(image, 0, top, width, band.height, view.x, view.y + top * rowScale,
+                        view.width, band.height * rowScale);
+    }
+    return view;
+  }
+
+  /**
+   * At the fit setting: the changed rows are enlarged, and the canvas rows they reach
+   * smoothed again from the enlarged image (clipped, so they come out as a whole drawing's).
+   * @param {number} top @param {number} bottom @param {Rectangle} view @param {Size} canvasSize
+   * @param {boolean} moved
+   */
+  function paintFitted(top, bottom, view, canvasSize, moved) {
+    const { width, height } = image;
+    const shown = fitted(view, canvasSize);
+    const across = Math.ceil(shown.width / width);
+    const down = Math.ceil(shown.height / height);
+    if (enlarged.width !== width * across || enlarged.height !== height * down) {
+      enlarged.width = width * across;
+      enlarged.height = height * down;
+      top = 0;
+      bottom = height;
+      moved = true;
+    }
+    if (bottom > top) {
+      enlargedContext.imageSmoothingEnabled = false;
+      enlargedContext.drawImage(image, 0, top, width, bottom - top, 0, top * down,
+                                enlarged.width, (bottom - top) * down);
+    }
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'low';
+    if (moved) {
+      clear(canvasSize);
+      context.drawImage(enlarged, shown.x, shown.y, shown.width, shown.height);
+    } else if (bottom > top) {
+      const rowHeight = shown.height / height;
+      const from = Math.max(shown.y, Math.floor(shown.y + (top - 1) * rowHeight) - 1);
+      const to = Math.min(shown.y + shown.height, Math.ceil(shown.y + (bottom + 1) * rowHeight) + 1);
+      context.save();
+      context.beginPath();
+      context.rect(shown.x, from, shown.width, to - from);
+      context.clip();
+      context.drawImage(enlarged, shown.x, shown.y, shown.width, shown.height);
+      context.restore();
+    }
+    return shown;
+  }
+
+  /**
+   * @param {number} top @param {number} bottom the image rows [top, bottom) that changed
+   * @param {Rectangle} view @param {Size} canvasSize
+   * @param {ImageData | null} band those rows, when the program gave them
+   */
+  function draw(top, bottom, view, canvasSize, band) {
+    const moved = canvas.width !== canvasSize.width || canvas.height !== canvasSize.height ||
+      !framing || framing.imageWidth !== image.width || framing.imageHeight !== image.height ||
+      !asked || ['x', 'y', 'width', 'height'].some((key) => view[key] !== asked?.view[key]);
+    const shown = scale === 'whole' ? paintWhole(band, top, view, canvasSize, moved)
+                                    : paintFitted(top, bottom, view, canvasSize, moved);
+    framing = { ...shown, imageWidth: image.width, imageHeight: image.height };
+    asked = { view, canvasSize };
+  }
 
   /**
    * The rows [top, bottom) of the image changed. Only they go to the image and then to the
-   * canvas, unless the canvas or the framing changed: then black and the whole image.
+   * canvas, unless the canvas or the viewport changed: then black and the whole image.
    * @param {Uint8ClampedArray<ArrayBuffer>} pixels the program's own memory: the image data is a view of it
-   * @param {{ width: number, height: number }} size the image's
+   * @param {Size} size the image's
    * @param {{ top: number, bottom: number }} rows
-   * @param {{ x: number, y: number, width: number, height: number }} view
-   * @param {{ width: number, height: number }} canvasSize the drawable the view was fitted to
+   * @param {Rectangle} view the largest whole-number scale's
+   * @param {Size} canvasSize the drawable the view was fitted to
    */
   function paint(pixels, size, rows, view, canvasSize) {
     const { width, height } = size;
@@ -64,31 +204,11 @@ export function screenOn(canvas, post) {
       top = 0;
       bottom = height;
     }
-    /** @type {Framing} */
-    const framed = { ...view, imageWidth: width, imageHeight: height };
-    const moved = canvas.width !== canvasSize.width || canvas.height !== canvasSize.height ||
-      !framing || Object.keys(framed).some((key) => framed[key] !== framing?.[key]);
-    const band = bottom > top &&
-      new ImageData(pixels.subarray(top * width * 4, bottom * width * 4), width, bottom - top);
+    const band = bottom > top
+      ? new ImageData(pixels.subarray(top * width * 4, bottom * width * 4), width, bottom - top)
+      : null;
     if (band) imageContext.putImageData(band, 0, top);
-    // A whole-number scale puts each image row on whole canvas rows, so a band draws alone;
-    // at one canvas pixel a pixel it goes straight on (a drawing from the image would take a
-    // copy of all of it).
-    const scale = view.height / height;
-    if (moved || !Number.isInteger(scale) || view.width !== width * scale) {
-      if (canvas.width !== canvasSize.width) canvas.width = canvasSize.width;
-      if (canvas.height !== canvasSize.height) canvas.height = canvasSize.height;
-      context.imageSmoothingEnabled = false;
-      context.fillStyle = '#000';
-      context.fillRect(0, 0, canvasSize.width, canvasSize.height);
-      context.drawImage(image, 0, 0, width, height, view.x, view.y, view.width, view.height);
-    } else if (band && scale === 1) {
-      context.putImageData(band, view.x, view.y + top);
-    } else if (band) {
-      context.drawImage(image, 0, top, width, bottom - top, view.x, view.y + top * scale,
-                        view.width, (bottom - top) * scale);
-    }
-    framing = framed;
+    draw(top, bottom, view, canvasSize, band);
     if (painted.count === 0) performance.mark('wexhollow-first-frame');
     ++painted.count;
     painted.last = performance.now();
@@ -102,6 +222,24 @@ export function screenOn(canvas, post) {
     framing: () => framing,
     /** How many paints there have been, and when the last one was. */
     painted: () => ({ ...painted }),
+    /** @returns {'fit' | 'whole'} */
+    scale: () => scale,
+    /**
+     * Shows the screen at this scale from now on, and keeps the choice in the browser.
+     * @param {'fit' | 'whole'} chosen
+     */
+    setScale(chosen) {
+      scale = chosen;
+      try {
+        localStorage.setItem(kScaleSetting, chosen);
+      } catch {
+        // kept for this page only
+      }
+      if (asked) {
+        framing = null;
+        draw(0, image.height, asked.view, asked.canvasSize, null);
+      }
+    },
     /** The screen's own pixels as a PNG, as the window's screenshots are. */
     screenshot: () => new Promise((resolve) => image.toBlob(resolve, 'image/png')),
   };
