@@ -14,10 +14,9 @@
 #include "frontends/web/upload_name.h"
 #include "frontends/web/web_front_end.h"
 #include "launch/command_line.h"
+#include "launch/game_file_kind.h"
 #include "launch/game_launch.h"
 #include "launch/launch_error.h"
-#include "life/unlock_token.h"
-#include "startup/save_file.h"
 
 namespace {
 
@@ -115,8 +114,7 @@ extern "C" int wexhollow_largest_seed() {
 
 // What a stored file is to the game, for the Files panel: 1 a save, 2 the unlock file, 0 neither.
 extern "C" int wexhollow_file_kind(const char* name) {
-    if (name == wex::kUnlockFileName) return 2;
-    return wex::isSaveFileName(name) ? 1 : 0;
+    return static_cast<int>(wex::gameFileKind(name));
 }
 
 // The most characters an answer keeps: a paste longer than this types no more of itself.

@@ -2,7 +2,8 @@
 # belongs to a front end's system library (curses, SDL).
 file(GLOB entries ${SOURCE_DIR}/src/main/*.cpp)
 foreach(entry ${entries})
-  execute_process(COMMAND ${COMPILER} -std=c++20 -M -I${SOURCE_DIR}/src -I${SOURCE_DIR} ${entry}
+  # -MG: a header the build writes (the page's codes) is listed, not looked for.
+  execute_process(COMMAND ${COMPILER} -std=c++20 -M -MG -I${SOURCE_DIR}/src -I${SOURCE_DIR} ${entry}
                   OUTPUT_VARIABLE headers ERROR_VARIABLE errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "cannot list the headers of ${entry}: ${errors}")

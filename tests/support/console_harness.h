@@ -15,7 +15,7 @@ namespace wex::testing {
 struct RunEnd {
     enum class Kind { ProgramEnded, ScriptRanOut, Returned };
     Kind kind = Kind::Returned;
-    int status = 0;  // the exit status, when the program ended
+    int status = 0;                         // the exit status, when the program ended
     EndReason reason = EndReason::Unnamed;  // and why, with its detail
     std::string detail;
     bool ended() const { return kind == Kind::ProgramEnded; }

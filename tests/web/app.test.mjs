@@ -134,6 +134,25 @@ describe('endings', () => {
     });
   }
 
+  test('leaving asks first only while a game has progress not yet kept', async () => {
+    const { page, context } = await openGame(site);
+    await waitForText(page, kIntro);
+    await typeKeys(page, newGame('ANN'));
+    await waitForText(page, kMenu);
+    const [question] = await Promise.all([page.waitForEvent('dialog'), page.close({ runBeforeUnload: true })]);
+    assert.equal(question.type(), 'beforeunload');
+    await question.dismiss();
+    assert.equal(page.isClosed(), false);
+    // Once the game has ended there is nothing to lose: the page closes without a word.
+    await typeKeys(page, '8\nkept\ny\n');
+    await waitForEnd(page);
+    const asked = [];
+    page.on('dialog', (dialog) => asked.push(dialog.type()));
+    await Promise.all([page.waitForEvent('close'), page.close({ runBeforeUnload: true })]);
+    assert.deepEqual(asked, []);
+    await context.close();
+  });
+
   test('?seed=abc says what a seed is and plays on at the address without it', async () => {
     const { page, context } = await openGame(site, '?seed=abc&x=1');
     assert.equal(await waitForEnd(page), 2);

@@ -1,5 +1,6 @@
-// Draws the site's icons from the game's own pinwheel, as raw RGBA for make_site_icons.mjs to
-// turn into PNG files (the browser build has no PNG library of its own):
+// Draws the browser site's icons from the game's own pinwheel, as raw RGBA for
+// src/frontends/web/tools/png_from_rgba.mjs to turn into PNG files (the browser build has no
+// PNG library of its own):
 //   site_icons DIR      writes DIR/NAME.rgba for each icon the page and its manifest name
 #include <cstdio>
 #include <filesystem>
