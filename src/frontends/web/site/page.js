@@ -175,7 +175,14 @@ const share = shareAndRecord(program, {
   message: $('share-message'),
   record: /** @type {HTMLButtonElement} */ ($('record')),
 });
-offerUpdates($('update'), /** @type {HTMLButtonElement} */ ($('update-reload')));
+// The service worker fetches the whole site to keep it: only once the game shows, so that a
+// first visit's download goes to the first frame first.
+let offlineOffered = false;
+function offerOffline() {
+  if (offlineOffered) return;
+  offlineOffered = true;
+  offerUpdates($('update'), /** @type {HTMLButtonElement} */ ($('update-reload')));
+}
 
 const options = new URLSearchParams(location.search);
 const sayEnded = endedBox({
@@ -247,6 +254,7 @@ const page = {
     screen.paint(...frame);
     loading.done();
     share.begun();
+    offerOffline();
   }),
   say: answerTheLoad(speaker.say, post),
   // Where the browser refuses its storage (some private windows), the game still plays.
