@@ -58,10 +58,12 @@ describe('a phone', () => {
     await tapPad(page, '\n');
     await waitForText(page, 'Maud ? Kinda gay name');
     assert.equal(await focusedId(page), 'typing');
+    // A tap on the screen ends the pause, and leaves the keyboard up too.
+    await page.tap('#screen');
+    await waitForText(page, 'WHAT DO YOU WANT TO DO?');
+    assert.equal(await focusedId(page), 'typing');
     await page.tap('#keyboard-key');
     assert.equal(await page.getAttribute('#typing', 'inputmode'), 'none');
-    await tapPad(page, '\n');
-    await waitForText(page, 'WHAT DO YOU WANT TO DO?');
     await tapPad(page, '1\n');
     await waitForText(page, 'HEALTH');
     await tapPad(page, '\n');

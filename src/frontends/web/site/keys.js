@@ -133,6 +133,10 @@ export function listenToPad(pad, stage, focus, post) {
     if (key in padKeys) post(eventOf(padKeys[key]));
     else if (key) post(eventOf(EventKind.Character, /** @type {number} */ (key.codePointAt(0))));
   });
+  // Nor does a tap on the screen take the focus, which may be the phone keyboard's.
+  stage.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'touch') event.preventDefault();
+  });
   stage.addEventListener('pointerup', (event) => {
     if (event.pointerType === 'touch' && event.target instanceof HTMLCanvasElement) {
       post(eventOf(EventKind.Other));

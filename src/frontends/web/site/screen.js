@@ -158,14 +158,19 @@ export function screenOn(canvas, post) {
       clear(canvasSize);
       context.drawImage(enlarged, shown.x, shown.y, shown.width, shown.height);
     } else if (bottom > top) {
+      // The changed rows and two more each side are smoothed again, on the same mapping as
+      // a whole drawing; the canvas keeps only the rows they reach, past the edges' blend.
       const rowHeight = shown.height / height;
+      const first = Math.max(0, top - 2);
+      const last = Math.min(height, bottom + 2);
       const from = Math.max(shown.y, Math.floor(shown.y + (top - 1) * rowHeight) - 1);
       const to = Math.min(shown.y + shown.height, Math.ceil(shown.y + (bottom + 1) * rowHeight) + 1);
       context.save();
       context.beginPath();
       context.rect(shown.x, from, shown.width, to - from);
       context.clip();
-      context.drawImage(enlarged, shown.x, shown.y, shown.width, shown.height);
+      context.drawImage(enlarged, 0, first * down, enlarged.width, (last - first) * down,
+                        shown.x, shown.y + first * rowHeight, shown.width, (last - first) * rowHeight);
       context.restore();
     }
     return shown;
