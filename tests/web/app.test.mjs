@@ -88,6 +88,34 @@ describe('loading and failing', () => {
     await waitForText(page, kIntro);
     await context.close();
   });
+
+  test('a browser without WebAssembly is told so, in words', async () => {
+    const context = await plainContext();
+    await context.addInitScript(() => { delete window.WebAssembly; });
+    const page = await context.newPage();
+    await page.goto(site.address);
+    assert.equal(await waitForEnd(page), 1);
+    const words = await endedWords(page);
+    assert.equal(words.headline, 'The game could not be started.');
+    assert.match(words.why, /it has no WebAssembly/);
+    assert.equal(await page.locator('#try-again').isVisible(), true);
+    await context.close();
+  });
+
+  test('where the browser refuses its storage the game plays, and the page says saves will not last', async () => {
+    const context = await plainContext();
+    // As some private windows do: every database refused.
+    await context.addInitScript(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('refused', 'InvalidStateError'); };
+    });
+    const page = await context.newPage();
+    await page.goto(site.address);
+    await waitForText(page, kIntro);
+    await page.getByText('saves last only while it is open').waitFor();
+    await typeKeys(page, newGame('ANN'));
+    await waitForText(page, kMenu);
+    await context.close();
+  });
 });
 
 describe('endings', () => {
