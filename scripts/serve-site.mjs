@@ -1,5 +1,6 @@
 // Serves a folder of static files on 127.0.0.1, as any web host would: plain files, the
-// right content types, nothing else. Prints the address; a port of 0 takes a free one.
+// right content types, and a file's precompressed copy beside it (NAME.br, NAME.gz) to a
+// browser that takes that encoding. Prints the address; a port of 0 takes a free one.
 //   node scripts/serve-site.mjs DIR [PORT]
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -12,7 +13,24 @@ const kTypes = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
+
+// The copies the site's build writes, best first.
+const kEncodings = [['br', '.br'], ['gzip', '.gz']];
+
+// The file's bytes in the best encoding the request accepts that has a copy beside it.
+async function encodedFile(file, accepted) {
+  for (const [encoding, suffix] of kEncodings) {
+    if (!accepted.includes(encoding)) continue;
+    try {
+      return { body: await readFile(file + suffix), encoding };
+    } catch {
+      // no copy in this encoding
+    }
+  }
+  return { body: await readFile(file), encoding: null };
+}
 
 export function serveSite(root, port = 0) {
   const top = resolve(root);
@@ -24,10 +42,14 @@ export function serveSite(root, port = 0) {
       return;
     }
     try {
-      const body = await readFile(file);
+      const accepted = String(request.headers['accept-encoding'] ?? '').split(/\s*,\s*/)
+        .map((entry) => entry.split(';')[0]);
+      const { body, encoding } = await encodedFile(file, accepted);
       response.writeHead(200, {
         'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
+        Vary: 'Accept-Encoding',
+        ...(encoding ? { 'Content-Encoding': encoding } : {}),
       });
       response.end(body);
     } catch {

@@ -1,10 +1,13 @@
 // The browser build's figures beside a reference page measured in the same run, both served
 // from 127.0.0.1 and loaded in Debian's chromium: the bytes the page loads (gzip), navigation
-// to the first frame, main-thread work over an idle spell at a prompt, key to canvas.
+// to the first frame, main-thread work over an idle spell at a prompt, key to canvas; and the
+// game's alone: the whole precompressed site as a host sends it, and the first frame of a
+// reload with the service worker's cache warm against the cold one.
 // Prints rows for scripts/bench's table (measure, wexhollow, reference, ratio, goal, met).
 //   node bench/web/web_bench.mjs SITE_DIR [--idle-seconds N] [--keys N] [--rounds N]
 import { gzipSync } from 'node:zlib';
-import { dirname } from 'node:path';
+import { existsSync, readdirSync, statSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '../../tests/web/node_modules/playwright-core/index.mjs';
 import { serveSite } from '../../scripts/serve-site.mjs';
@@ -40,9 +43,10 @@ const pages = {
 };
 
 // A fresh profile each time: nothing cached, nothing stored.
-async function freshPage(which) {
+async function freshPage(which, prepare = null) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
   const page = await context.newPage();
+  if (prepare) await prepare(await context.newCDPSession(page));
   const bodies = [];
   page.on('response', async (response) => {
     try {
@@ -120,7 +124,42 @@ async function keyToCanvas(which) {
   return median(latencies);
 }
 
+// Every file of the site as a host sends it: its brotli copy where the build wrote one.
+function precompressedSiteBytes() {
+  return readdirSync(siteDir).filter((name) => !/\.(gz|br)$/.test(name)).reduce((sum, name) => {
+    const copy = join(siteDir, `${name}.br`);
+    return sum + statSync(existsSync(copy) ? copy : join(siteDir, name)).size;
+  }, 0);
+}
+
+// A player's network rather than this machine's loopback, where a cache has nothing to save.
+const kPlayersNetwork = { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 };
+
+// The first frame of a first visit, then of a reload once the service worker holds the site,
+// both over the player's network.
+async function coldAndWarm() {
+  const { page, context } = await freshPage('game', async (session) => {
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', kPlayersNetwork);
+  });
+  const firstFrame = () => page.evaluate(() => performance.getEntriesByName('wexhollow-first-frame')[0].startTime);
+  const cold = await firstFrame();
+  for (;;) {
+    const held = await page.evaluate(async () => navigator.serviceWorker.controller !== null &&
+      (await caches.keys()).some((name) => name.startsWith('wexhollow-site-')));
+    if (held) break;
+    await new Promise((later) => setTimeout(later, 50));
+  }
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => performance.getEntriesByName('wexhollow-first-frame').length > 0,
+                             null, { timeout: 60_000 });
+  const warm = await firstFrame();
+  await context.close();
+  return { cold, warm };
+}
+
 const results = { game: [], reference: [] };
+const reloads = [];
 for (let round = 0; round < rounds; ++round) {
   for (const which of ['game', 'reference']) {
     const loaded = await bytesAndFirstFrame(which);
@@ -129,6 +168,8 @@ for (let round = 0; round < rounds; ++round) {
     results[which].push({ ...loaded, busy, latency });
     log(`round ${round + 1} ${which}: ${JSON.stringify(results[which].at(-1))}`);
   }
+  reloads.push(await coldAndWarm());
+  log(`round ${round + 1} reload: ${JSON.stringify(reloads.at(-1))}`);
 }
 await browser.close();
 game.server.close();
@@ -153,3 +194,10 @@ row(`browser: main-thread work in ${idleSeconds} s at a prompt (worst)`, ms(busy
 const latency = [of('game', 'latency', median), of('reference', 'latency', median)];
 row(`browser: key to canvas, median of ${keyCount} keys`, ms(latency[0], 2), ms(latency[1], 2),
     ratio(...latency), '<= 1.5x', latency[0] <= 1.5 * latency[1] ? 'yes' : 'no');
+const siteBytes = precompressedSiteBytes();
+row('browser: the whole site precompressed (brotli), with service worker and manifest', kb(siteBytes), '-', '-',
+    '<= 250 KB', siteBytes <= 250 * 1024 ? 'yes' : 'no');
+const warmReload = [median(reloads.map((r) => r.warm)), median(reloads.map((r) => r.cold))];
+row(`browser: first frame of a reload with the cache warm (against cold), 10 Mbit/s 40 ms, median of ${rounds}`,
+    ms(warmReload[0]), ms(warmReload[1]), ratio(...warmReload), '<= 0.6x',
+    warmReload[0] <= 0.6 * warmReload[1] ? 'yes' : 'no');

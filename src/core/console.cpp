@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "core/clock_seed.h"
 #include "core/draw_path.h"
@@ -97,8 +98,8 @@ void Console::seedFromClockUnlessSeeded() {
     random_.seed(seed_ ? *seed_ : clockSeed(clockSeconds()));
 }
 
-void Console::endProgram() {
-    end(kStatusNormal);
+void Console::endProgram(EndReason reason, std::string_view detail) {
+    end({kStatusNormal, reason, std::string(detail)});
 }
 
 void Console::fatalStop(std::string_view message) {
@@ -109,10 +110,10 @@ void Console::fatalStop(std::string_view message) {
     writeRaw(" at address ");
     writeRaw(locationCode(message));
     screen_.endLine();
-    finishFatalReport(kStatusFatal);
+    finishFatalReport({kStatusFatal, EndReason::FatalReport, std::string(message)});
 }
 
-void Console::finishFatalReport(int status) {
+void Console::finishFatalReport(ProgramEnd ending) {
     file_.reset();
     if (!frontEnd_.redirected()) {
         screen_.endLine();
@@ -123,14 +124,14 @@ void Console::finishFatalReport(int status) {
         }
         screen_.endLine();
     }
-    end(status);
+    end(std::move(ending));
 }
 
-void Console::end(int status) {
+void Console::end(ProgramEnd ending) {
     file_.reset();
     screen_.setCursorVisible(false);
     showScreen();
-    throw ProgramEnd{status};
+    throw std::move(ending);
 }
 
 void Console::setScreenMode(int mode) {

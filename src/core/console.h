@@ -11,6 +11,7 @@
 #include "core/directory_path.h"
 #include "core/front_end.h"
 #include "core/key_queue.h"
+#include "core/program_end.h"
 #include "core/random_generator.h"
 #include "core/screen.h"
 
@@ -60,7 +61,8 @@ class Console {
     void seedRandom(std::uint32_t state) { random_.seed(state); }
 
     // Both unwind to main by throwing ProgramEnd.
-    [[noreturn]] void endProgram();
+    [[noreturn]] void endProgram(EndReason reason = EndReason::Unnamed,
+                                 std::string_view detail = {});
     [[noreturn]] void fatalStop(std::string_view message);
 
     // Record files: one open at a time, in the directory that was current when the console
@@ -100,8 +102,8 @@ class Console {
     // The action through the front end, a failure reported through fatalStop.
     void reportingFailures(FileAction action, std::string_view name,
                            const std::function<void()>& act);
-    [[noreturn]] void finishFatalReport(int status);
-    [[noreturn]] void end(int status);
+    [[noreturn]] void finishFatalReport(ProgramEnd ending);
+    [[noreturn]] void end(ProgramEnd ending);
 
     FrontEnd& frontEnd_;
     Screen screen_;

@@ -146,7 +146,7 @@ std::string Console::editLine() {
                 screen_.setCursorVisible(false);
                 screen_.appendOutput(line);
                 writeRaw("*Break*");
-                finishFatalReport(kStatusBreak);
+                finishFatalReport({kStatusBreak, EndReason::Break, {}});
             case KeyKind::Other:
                 break;
         }

@@ -5,10 +5,24 @@
 
 namespace wex {
 
+// Why the game ended, in its own terms, for a front end that tells the player in words (the
+// page); the exit status says less.
+enum class EndReason {
+    Unnamed,       // input ran out, a window closed, a signal
+    SavedAndLeft,  // detail: the save's file name
+    Birthday,      // the 100th birthday and its credits
+    Death,
+    FatalReport,     // detail: the report's message
+    Break,           // Ctrl+C
+    RecordingEnded,  // a replay's keys ran out
+};
+
 // Thrown to end the program: it unwinds to main, which returns the status.
 // Destructors on the way restore the terminal and close files.
 struct ProgramEnd {
     int status = 0;
+    EndReason reason = EndReason::Unnamed;
+    std::string detail;
 };
 
 // Exit statuses of the three ways the console ends a program.

@@ -58,7 +58,7 @@ void evaluateBathroom(GameState& state, Console& console) {
     console.clearScreen();
     for (std::string_view line : kDeathLines) console.printTextLine(line);
     awaitEnter(console, "GAME OVER");
-    console.endProgram();
+    console.endProgram(EndReason::Death);
 }
 
 void evaluateHealth(GameState& state, Console& console) {

@@ -131,7 +131,7 @@ void writeUnlockFile(Console& console) {
     console.printTextLine("OPEN FILE AS (PLUMTOAST) TO UNLOCK CHEAT");
     console.printTextLine("THE FINAL END");
     console.pauseFor(kFinalSeconds);
-    console.endProgram();
+    console.endProgram(EndReason::Birthday);
 }
 
 // Her birthday comes whatever her health: the test runs before the next turn's.

@@ -76,7 +76,9 @@ void saveGame(GameState& state, Console& console) {
     const std::string baseName =
         console.readText("What do you want to save it as", PromptKind::Question);
     if (!writeSaveFile(state, console, baseName)) return;
-    if (upperCase(console.readText("Exit(y/n)?")) == "Y") console.endProgram();
+    if (upperCase(console.readText("Exit(y/n)?")) == "Y") {
+        console.endProgram(EndReason::SavedAndLeft, saveFileName(baseName));
+    }
 }
 
 void loadGame(GameState& state, Console& console, const std::string& baseName) {

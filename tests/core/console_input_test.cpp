@@ -130,6 +130,7 @@ TEST_F(ConsoleInput, CtrlCPrintsBreakAndEndsTheProgram) {
     const auto end = h.run([&] { console.readText("NAME", PromptKind::Question); });
     ASSERT_TRUE(end.ended());
     EXPECT_EQ(end.status, kStatusBreak);
+    EXPECT_EQ(end.reason, EndReason::Break);
     EXPECT_EQ(row(1), "NAME? ab*Break*");
     EXPECT_EQ(row(2), "Hit any key to return to system");
     EXPECT_EQ(keys.scriptedKeysLeft(), 0u);
@@ -152,6 +153,8 @@ TEST_F(ConsoleInput, TheFatalReportNamesTheModuleAndWaitsForANewKey) {
     const auto end = h.run([&] { console.fatalStop("Disk full"); });
     ASSERT_TRUE(end.ended());
     EXPECT_EQ(end.status, kStatusFatal);
+    EXPECT_EQ(end.reason, EndReason::FatalReport);
+    EXPECT_EQ(end.detail, "Disk full");
     const std::string_view report = "Disk full in module WEXHOLLW at address ";
     EXPECT_TRUE(row(2).starts_with(report) && isAddress(row(2).substr(report.size()))) << row(2);
     EXPECT_EQ(row(3), "");

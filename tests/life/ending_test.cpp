@@ -59,6 +59,7 @@ TEST(LifeEnding, CreditsCastAndTheEndEachHoldTheirScreenForTheirTime) {
     const auto end = runEnding(game);
     ASSERT_TRUE(end.ended());
     EXPECT_EQ(end.status, kStatusNormal);
+    EXPECT_EQ(end.reason, EndReason::Birthday);
 
     const std::vector<Scene> expected = {
         {"IDEA BY: QUILLMARSH", 3},

@@ -167,6 +167,7 @@ TEST(LifeNight, ANightThatTakesHerBelowZeroEndsInDeathAtTheNextTurn) {
     game.answer({"5", "Y", "", "", ""});
     const auto end = game.run([&] { mainLoop(game.state, game.console); });
     EXPECT_TRUE(end.ended());
+    EXPECT_EQ(end.reason, EndReason::Death);
     EXPECT_EQ(game.inputRows(), (Rows{kMenuPrompt, kBedPrompt, kWokeUp, kNewDay, "GAME OVER"}));
     EXPECT_EQ(game.state.health, -4);
     EXPECT_EQ(game.row(1), "DUE TO YOUR POOR HEALTH YOU DIED");

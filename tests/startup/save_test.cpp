@@ -61,6 +61,8 @@ TEST(StartupSave, ANewGameSavesTheExact2820Bytes) {
     const RunEnd end = run.run([&] { startGame(run.state, run.console); });
     EXPECT_TRUE(end.ended());
     EXPECT_EQ(end.status, kStatusNormal);
+    EXPECT_EQ(end.reason, EndReason::SavedAndLeft);
+    EXPECT_EQ(end.detail, "ANN.DAT");
     const std::string bytes = fileBytes(run.file("ANN.DAT"));
     ASSERT_EQ(bytes.size(), kNewSaveFileLength);
     EXPECT_EQ(recordsIn(bytes), std::vector<float>(kNewGameRecords.begin(), kNewGameRecords.end()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/console.h"
 #include "core/game_state.h"
@@ -14,7 +15,9 @@ namespace wex::test_support {
 struct RunEnd {
     enum class Kind { ProgramEnded, ScriptRanOut, Returned };
     Kind kind = Kind::Returned;
-    int status = 0;  // the exit status, when the program ended
+    int status = 0;                         // the exit status, when the program ended
+    EndReason reason = EndReason::Unnamed;  // and why, with its detail
+    std::string detail;
     bool ended() const { return kind == Kind::ProgramEnded; }
     bool scriptRanOut() const { return kind == Kind::ScriptRanOut; }
 };
@@ -33,7 +36,7 @@ struct ConsoleHarness {
         try {
             body();
         } catch (const ProgramEnd& end) {
-            return RunEnd{RunEnd::Kind::ProgramEnded, end.status};
+            return RunEnd{RunEnd::Kind::ProgramEnded, end.status, end.reason, end.detail};
         } catch (const ScriptExhausted&) {
             return RunEnd{RunEnd::Kind::ScriptRanOut};
         }

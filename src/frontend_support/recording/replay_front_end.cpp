@@ -14,7 +14,7 @@ const RecordedEvent* ReplayFrontEnd::nextEvent() const {
 // once: a termination signal ends the program there, and Ctrl+C ends the replay.
 void ReplayFrontEnd::endOnBreakOrSignal() {
     while (const auto key = inner_.pollKey()) {
-        if (key->kind == KeyKind::Break) throw ProgramEnd{kStatusBreak};
+        if (key->kind == KeyKind::Break) throw ProgramEnd{kStatusBreak, EndReason::Break, {}};
     }
 }
 
@@ -29,7 +29,7 @@ std::optional<KeyPress> ReplayFrontEnd::pollKey() {
 std::optional<KeyPress> ReplayFrontEnd::waitKey(std::optional<MonoTime> /*deadline*/) {
     endOnBreakOrSignal();
     const RecordedEvent* event = nextEvent();
-    if (!event) throw ProgramEnd{kStatusNormal};
+    if (!event) throw ProgramEnd{kStatusNormal, EndReason::RecordingEnded, {}};
     if (event->kind == RecordedEvent::Kind::Typed) {
         throw RecordingMismatch(whereNext() +
                                 ": a key already pressed where the game waits for one; the "
@@ -92,7 +92,8 @@ void ReplayFrontEnd::waitOut(MonoTime recorded) {
     const MonoTime until = inner_.now() + scaled;
     while (inner_.now() < until) {
         const auto key = inner_.waitKey(until);
-        if (key && key->kind == KeyKind::Break) throw ProgramEnd{kStatusBreak};
+        if (key && key->kind == KeyKind::Break)
+            throw ProgramEnd{kStatusBreak, EndReason::Break, {}};
     }
 }
 

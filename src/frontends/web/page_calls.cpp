@@ -42,7 +42,9 @@ EM_ASYNC_JS(int, jsKeepFile, (const char* name), {
 EM_ASYNC_JS(int, jsLoadStorage, (const char* directory), {
     return await Module.page.loadStorage(UTF8ToString(directory));
 });
-EM_JS(void, jsEnded, (int status), { Module.page.ended(status); });
+EM_JS(void, jsEnded, (int status, int ending, const char* text), {
+    Module.page.ended(status, ending, UTF8ToString(text));
+});
 
 PageEvent decoded(int event) {
     return {static_cast<PageEventKind>(event >> 24), static_cast<char32_t>(event & 0xFFFFFF)};
@@ -109,6 +111,8 @@ int pageKeepFile(const std::string& name) {
 
 int pageLoadStorage(const char* directory) { return errorNumberOf(jsLoadStorage(directory)); }
 
-void pageEnded(int status) { jsEnded(status); }
+void pageEnded(int status, PageEnding ending, const std::string& text) {
+    jsEnded(status, static_cast<int>(ending), text.c_str());
+}
 
 }  // namespace wex

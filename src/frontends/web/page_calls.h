@@ -53,7 +53,8 @@ PageTime pageTimeOfDay();
 // tell why either failed (the storage refused or did not answer in time): 0 when it did not.
 int pageKeepFile(const std::string& name);
 int pageLoadStorage(const char* directory);
-// The program ended with this status: the page says so and offers to play again.
-void pageEnded(int status);
+// The program ended with this status, in this way, with its text (the save's name, a report's
+// message): the page says so in words and offers to play again.
+void pageEnded(int status, PageEnding ending, const std::string& text);
 
 }  // namespace wex

@@ -14,6 +14,12 @@ const kStorageWait = 5000;
 // The game's own directory (web_main.cpp's).
 const kGameDirectory = '/wexhollow';
 
+// What the program's wexhollow_file_kind says a file is.
+const kFileKinds = ['', 'a save', 'the unlock file'];
+
+const sizeText = (/** @type {number} */ bytes) =>
+  (bytes < 1024 ? `${bytes} bytes` : `${(bytes / 1024).toFixed(1)} KB`);
+
 const failureOf = (/** @type {any} */ error) =>
   (error?.name === 'QuotaExceededError' ? StorageFailure.Full : StorageFailure.Failed);
 
@@ -164,6 +170,9 @@ export function gameFilesOf(program, panel) {
         if (isTemporaryName(name)) stale.push(key);
         else if (name && !name.includes('/') && program.FS.isFile(entries.result[at].mode)) {
           program.FS.writeFile(key, entries.result[at].contents);
+          // The time it was last written, for the Files panel.
+          const written = new Date(entries.result[at].timestamp).getTime();
+          if (written) program.FS.utime(key, written, written);
         }
       });
       // A failure only leaves them, hidden, for the next start.
@@ -228,18 +237,45 @@ export function gameFilesOf(program, panel) {
     }).sort();
   }
 
+  // What a file is to the game: the program's own rule.
+  const kindOf = (/** @type {string} */ name) =>
+    withProgramText(program, name, 0, (text) => kFileKinds[program._wexhollow_file_kind(text)] ?? '');
+
+  /** @param {string} label @param {() => void} act */
+  function button(label, act) {
+    const made = document.createElement('button');
+    made.type = 'button';
+    made.textContent = label;
+    made.addEventListener('click', act);
+    return made;
+  }
+
+  /** A file goes from the game's directory and from the storage, once the player is sure. */
+  async function remove(/** @type {string} */ name) {
+    if (!window.confirm(`Delete ${name}? It cannot be brought back.`)) return;
+    const path = `${directory}/${name}`;
+    if (program.FS.analyzePath(path).exists) program.FS.unlink(path);
+    const failure = await keepFile(name);
+    panel.message.textContent = failure ? `${name} is gone from the game, but this browser may keep it`
+                                        : `${name} deleted`;
+  }
+
   function listFiles() {
     const shown = names();
     panel.list.replaceChildren(...shown.map((name) => {
+      const info = program.FS.stat(`${directory}/${name}`);
       const item = document.createElement('li');
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = `Download ${name}`;
-      button.addEventListener('click', () => {
+      const title = document.createElement('span');
+      title.className = 'file-name';
+      title.textContent = name;
+      const facts = document.createElement('span');
+      facts.className = 'file-facts';
+      const kind = kindOf(name);
+      facts.textContent = `${kind ? `${kind}, ` : ''}${sizeText(info.size)}, written ${new Date(info.mtime).toLocaleString()}`;
+      item.append(title, facts, button(`Download ${name}`, () => {
         const bytes = program.FS.readFile(`${directory}/${name}`);
         download(new Blob([bytes], { type: 'application/octet-stream' }), name);
-      });
-      item.append(button);
+      }), button(`Delete ${name}`, () => remove(name)));
       return item;
     }));
     panel.none.hidden = shown.length > 0;
@@ -286,6 +322,7 @@ export function gameFilesOf(program, panel) {
     keepFile,
     listFiles,
     names,
+    saves: () => names().filter((name) => kindOf(name) === kFileKinds[1]),
     /** @param {boolean} stall */
     stallStorage: (stall) => { stalled = stall; },
   };

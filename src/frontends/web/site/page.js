@@ -10,23 +10,50 @@ import { placeRecording, offerReplays, recordingToPlay } from './recordings.js';
 import { screenOn } from './screen.js';
 import { speakerInto } from './spoken.js';
 import { installTestHook } from './test_hook.js';
-
-// The program compiles while it downloads, and while the page looks for a recording and
-// takes the lock, rather than after them.
-async function compileProgram() {
-  const response = await fetch(new URL('wexhollow.wasm', import.meta.url), { credentials: 'same-origin' });
-  if (!response.ok) throw new Error(`wexhollow.wasm: ${response.status} ${response.statusText}`);
-  try {
-    return await WebAssembly.compileStreaming(response.clone());
-  } catch {
-    // A host that sends it as another type than application/wasm: compiled once it is all here.
-    return WebAssembly.compile(await response.arrayBuffer());
-  }
-}
-const compiledProgram = compileProgram();
-compiledProgram.catch(() => {});  // a page that starts no game has no use for it
+import { endedBox, endingWords, failureWords } from './endings.js';
+import { counted, loadingBar } from './loading.js';
+import { offerUpdates } from './offline.js';
+import { answerTheLoad, loadOnNextStart } from './load_save.js';
+import { kRecordingPath, shareAndRecord } from './share.js';
 
 const $ = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id));
+const loading = loadingBar($('loading'), /** @type {HTMLProgressElement} */ ($('loading-bar')));
+
+// Why the program could not be had: a file missing (or the network gone), or one damaged.
+class ProgramUnavailable extends Error {
+  /** @param {'missing' | 'broken'} why */
+  constructor(why) {
+    super(why);
+    this.why = why;
+  }
+}
+
+// The program compiles while it downloads, and while the page looks for a recording and
+// takes the lock, rather than after them; the loading bar follows its bytes.
+async function compileProgram() {
+  let response;
+  try {
+    response = await fetch(new URL('wexhollow.wasm', import.meta.url), { credentials: 'same-origin' });
+  } catch {
+    throw new ProgramUnavailable('missing');
+  }
+  if (!response.ok) throw new ProgramUnavailable('missing');
+  loading.sized(response);
+  const arriving = counted(response, loading.arrived);
+  try {
+    return await WebAssembly.compileStreaming(arriving.clone());
+  } catch {
+    // A host that sends it as another type than application/wasm: compiled once it is all here.
+    try {
+      return await WebAssembly.compile(await arriving.arrayBuffer());
+    } catch {
+      throw new ProgramUnavailable('broken');
+    }
+  }
+}
+const hasWebAssembly = typeof WebAssembly === 'object';
+const compiledProgram = hasWebAssembly ? compileProgram() : Promise.reject(new Error('no WebAssembly'));
+compiledProgram.catch(() => {});  // a page that starts no game has no use for it
 const byId = {
   canvas: /** @type {HTMLCanvasElement} */ ($('screen')),
   typing: /** @type {HTMLInputElement} */ ($('typing')),
@@ -34,6 +61,9 @@ const byId = {
   endedWhy: $('ended-why'),
   playAgain: /** @type {HTMLButtonElement} */ ($('play-again')),
   newGame: /** @type {HTMLButtonElement} */ ($('new-game')),
+  tryAgain: /** @type {HTMLButtonElement} */ ($('try-again')),
+  withoutSeed: /** @type {HTMLButtonElement} */ ($('without-seed')),
+  notice: $('notice'),
   files: $('files'),
   fileMessage: $('file-message'),
 };
@@ -47,15 +77,28 @@ let programEnded = false;
 /** @type {string[]} */
 const errorLines = [];
 
+// Keys answered since the game's files were last kept: leaving then asks first.
+let unsavedProgress = false;
+/** @param {number} event */
+const postKey = (event) => {
+  unsavedProgress = true;
+  post(event);
+};
+window.addEventListener('beforeunload', (event) => {
+  if (!unsavedProgress || programEnded) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
+
 const screen = screenOn(byId.canvas, post);
 listenForKeys(byId.typing, {
-  post,
+  post: postKey,
   ended: () => programEnded,
   longestAnswer: () => (program._wexhollow_longest_answer ? program._wexhollow_longest_answer() : null),
 });
 const stage = $('stage');
 const focus = gameFocus(stage, byId.typing);
-listenToPad($('pad'), stage, focus, post);
+listenToPad($('pad'), stage, focus, postKey);
 
 const files = gameFilesOf(program, {
   list: /** @type {HTMLUListElement} */ ($('file-list')),
@@ -64,6 +107,12 @@ const files = gameFilesOf(program, {
   message: byId.fileMessage,
 });
 
+$('how-button').addEventListener('click', (event) => {
+  const panel = $('how-to-play');
+  panel.hidden = !panel.hidden;
+  /** @type {HTMLElement} */ (event.currentTarget).setAttribute('aria-expanded', String(!panel.hidden));
+  focus.focus();
+});
 // The page's own controls hand the keys back to the game once used.
 const filesButton = $('files-button');
 /** @param {boolean} shown */
@@ -119,30 +168,75 @@ $('screenshot').addEventListener('click', async () => {
   if (blob) download(blob, 'wexhollow.png');
 });
 
-/** @param {number} status */
-function ended(status) {
-  programEnded = true;
-  files.listFiles();
-  const why = errorLines.length ? errorLines.join('\n') : `The program ended with status ${status}.`;
-  byId.endedWhy.textContent = why;
-  byId.ended.hidden = false;
-  exitStatus = status;
-  byId.playAgain.focus();
+const share = shareAndRecord(program, {
+  line: $('share'),
+  seed: /** @type {HTMLOutputElement} */ ($('seed')),
+  copy: /** @type {HTMLButtonElement} */ ($('copy-link')),
+  message: $('share-message'),
+  record: /** @type {HTMLButtonElement} */ ($('record')),
+});
+// The service worker fetches the whole site to keep it: only once the game shows, so that a
+// first visit's download goes to the first frame first.
+let offlineOffered = false;
+function offerOffline() {
+  if (offlineOffered) return;
+  offlineOffered = true;
+  offerUpdates($('update'), /** @type {HTMLButtonElement} */ ($('update-reload')));
 }
-byId.playAgain.addEventListener('click', () => location.reload());
+
+const options = new URLSearchParams(location.search);
+const sayEnded = endedBox({
+  box: byId.ended,
+  headline: $('ended-title'),
+  why: byId.endedWhy,
+  saves: /** @type {HTMLUListElement} */ ($('ended-saves')),
+  buttons: { playAgain: byId.playAgain, newGame: byId.newGame, tryAgain: byId.tryAgain, withoutSeed: byId.withoutSeed },
+}, { saves: () => files.saves(), load: loadOnNextStart });
+
+/** @param {number} status @param {number} ending @param {string} text */
+function ended(status, ending, text) {
+  programEnded = true;
+  loading.done();
+  files.listFiles();
+  exitStatus = status;
+  sayEnded(endingWords(ending, text, {
+    errorLines,
+    seed: options.get('seed'),
+    largestSeed: program._wexhollow_largest_seed(),
+  }));
+}
+
+// The program could not be had or run: the page says so, and offers to try again.
+/** @param {'missing' | 'broken' | 'no-webassembly'} why */
+function failed(why) {
+  if (programEnded) return;
+  programEnded = true;
+  loading.done();
+  exitStatus = 1;
+  sayEnded(failureWords(why));
+}
+/** @param {unknown} error */
+const failedWith = (error) => failed(error instanceof ProgramUnavailable ? error.why : 'broken');
 
 // A page that plays no game says why, and what the player may do.
 /** @param {string} headline @param {string} why */
 function stopped(headline, why) {
   programEnded = true;
-  /** @type {HTMLElement} */ (byId.ended.querySelector('p')).textContent = headline;
-  byId.endedWhy.textContent = why;
-  byId.ended.hidden = false;
+  loading.done();
+  sayEnded({ headline, why, actions: ['newGame'] });
 }
+byId.playAgain.addEventListener('click', () => location.reload());
+byId.tryAgain.addEventListener('click', () => location.reload());
 byId.newGame.addEventListener('click', () => {
   const address = new URL(location.href);
   address.searchParams.delete('replay');
   address.searchParams.delete('speed');
+  location.assign(address);
+});
+// The address without the seed it could not play.
+byId.withoutSeed.addEventListener('click', () => {
+  const address = new URL(location.href);
+  address.searchParams.delete('seed');
   location.assign(address);
 });
 
@@ -155,10 +249,28 @@ const page = {
     return waitEvent(milliseconds);
   },
   drawableSize: screen.drawableSize,
-  paint: screen.paint,
-  say: speaker.say,
-  loadStorage: files.loadStorage,
-  keepFile: files.keepFile,
+  // The first frame ends the loading, and the game has begun: it has a seed.
+  paint: /** @type {(...frame: Parameters<typeof screen.paint>) => void} */ ((...frame) => {
+    screen.paint(...frame);
+    loading.done();
+    share.begun();
+    offerOffline();
+  }),
+  say: answerTheLoad(speaker.say, post),
+  // Where the browser refuses its storage (some private windows), the game still plays.
+  loadStorage: async (/** @type {string} */ directory) => {
+    const failure = await files.loadStorage(directory);
+    if (failure) {
+      byId.notice.textContent = 'This browser keeps no files for this page: saves last only while it is open.';
+      byId.notice.hidden = false;
+    }
+    return failure;
+  },
+  keepFile: async (/** @type {string} */ name) => {
+    const failure = await files.keepFile(name);
+    if (!failure) unsavedProgress = false;
+    return failure;
+  },
   ended,
 };
 installTestHook(page, {
@@ -171,14 +283,15 @@ installTestHook(page, {
 
 // The address's options: ?seed=N plays the game the desktop plays with --seed N; ?replay=
 // plays a recording, ?speed=X as many times as fast (the desktop's --replay and --speed).
-const options = new URLSearchParams(location.search);
+// A game that is not a replay is recorded, for "Record this game".
 const { recording, unavailable } = await recordingToPlay(options);
 const moduleArguments = [];
 if (recording !== null) {
   moduleArguments.push('--replay', recording.name);
   if (options.has('speed')) moduleArguments.push('--speed', options.get('speed'));
-} else if (options.has('seed')) {
-  moduleArguments.push('--seed', options.get('seed'));
+} else {
+  moduleArguments.push('--record', kRecordingPath);
+  if (options.has('seed')) moduleArguments.push('--seed', /** @type {string} */ (options.get('seed')));
 }
 
 Object.assign(program, {
@@ -190,12 +303,11 @@ Object.assign(program, {
   instantiateWasm: (/** @type {WebAssembly.Imports} */ imports,
                     /** @type {(instance: WebAssembly.Instance) => void} */ receive) => {
     compiledProgram.then((compiled) => WebAssembly.instantiate(compiled, imports))
-      .then((instance) => receive(instance), (error) => {
-        errorLines.push(String(error));
-        ended(1);
-      });
+      .then((instance) => receive(instance), failedWith);
     return {};
   },
+  // The toolchain's own words for a program that stopped are no sentence for a player.
+  onAbort: () => failed('broken'),
   print: (/** @type {string} */ line) => console.log(line),
   printErr: (/** @type {string} */ line) => {
     errorLines.push(line);
@@ -217,19 +329,17 @@ function holdTheFiles() {
   });
 }
 
-if (unavailable) {
+if (!hasWebAssembly) {
+  failed('no-webassembly');
+} else if (unavailable) {
   // A recording that cannot be had starts no game: a new game is the player's choice.
   stopped(...unavailable);
-  byId.playAgain.hidden = true;
-  byId.newGame.hidden = false;
-  byId.newGame.focus();
 } else if (await holdTheFiles()) {
   files.openGameDatabase();
-  createWexhollow(program).catch((error) => {
-    errorLines.push(String(error));
-    ended(1);
-  });
+  createWexhollow(program).catch(failedWith);
 } else {
   stopped('The game is open in another tab of this browser.', 'Close it there, then play here.');
   byId.playAgain.textContent = 'Play here';
+  byId.playAgain.hidden = false;
+  byId.newGame.hidden = true;
 }

@@ -21,6 +21,19 @@ export const StorageFailure = Object.freeze({
   Failed: 2,  // any other refusal, or no answer in time
 });
 
+/** How the program ended, in the game's terms: the page says it in words. */
+export const Ending = Object.freeze({
+  Unnamed: 0,         // no reason the page can name
+  SavedAndLeft: 1,    // with the save's file name
+  Birthday: 2,        // the 100th birthday and its credits
+  Death: 3,
+  FatalReport: 4,     // with the report's message
+  Break: 5,           // Ctrl+C
+  RecordingEnded: 6,  // a replay's keys ran out
+  Refused: 7,         // the address's options, with the program's refusal
+  NotStarted: 8,      // the game could not begin: the program said why on standard error
+});
+
 /** What the program waits for, so the page can say so. */
 export const WaitKind = Object.freeze({
   Input: 0,  // a line input, its cursor on the screen
