@@ -17,9 +17,10 @@ EM_JS(int, jsDrawableSize, (), { return Module.page.drawableSize(); });
 EM_JS(void, jsPaint, (const std::uint8_t* pixels, int width, int height, int top, int bottom,
                       int x, int y, int viewWidth, int viewHeight, int drawableWidth,
                       int drawableHeight), {
-    Module.page.paint(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width,
-                      height, top, bottom, x, y, viewWidth, viewHeight, drawableWidth,
-                      drawableHeight);
+    Module.page.paint(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                      {width, height}, {top, bottom},
+                      {x, y, width : viewWidth, height : viewHeight},
+                      {width : drawableWidth, height : drawableHeight});
 });
 EM_JS(void, jsSay, (const char* text), { Module.page.say(UTF8ToString(text)); });
 EM_JS(void, jsShowGrid, (const char* bytes, int length, int columns), {
@@ -34,7 +35,7 @@ EM_JS(int, jsTimeOfDay, (), {
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
            now.getMilliseconds();
 });
-// 1: the storage is full; 2: any other failure.
+// A PageStorageFailure.
 EM_ASYNC_JS(int, jsKeepFile, (const char* name), {
     return await Module.page.keepFile(UTF8ToString(name));
 });
@@ -43,15 +44,20 @@ EM_ASYNC_JS(int, jsLoadStorage, (const char* directory), {
 });
 EM_JS(void, jsEnded, (int status), { Module.page.ended(status); });
 
-constexpr int kStorageFull = 1;
-
 PageEvent decoded(int event) {
     return {static_cast<PageEventKind>(event >> 24), static_cast<char32_t>(event & 0xFFFFFF)};
 }
 
 int errorNumberOf(int storageFailure) {
-    if (storageFailure == 0) return 0;
-    return storageFailure == kStorageFull ? ENOSPC : EIO;
+    switch (static_cast<PageStorageFailure>(storageFailure)) {
+        case PageStorageFailure::None:
+            return 0;
+        case PageStorageFailure::Full:
+            return ENOSPC;
+        case PageStorageFailure::Failed:
+            break;
+    }
+    return EIO;
 }
 
 }  // namespace

@@ -7,21 +7,12 @@
 #include "frontends/pixels/rgba_image.h"
 #include "frontends/pixels/screen_image.h"
 #include "frontends/pixels/viewport.h"
+#include "frontends/web/page_codes.h"  // made by the build from site/page_codes.js
 
 namespace wex {
 
-// The calls from the game into its page (page.js). An event is one number: its kind in the
-// upper byte, a character's code point below it.
-enum class PageEventKind : std::uint8_t {
-    None = 0,  // no event yet, or the wait's time ran out
-    Character = 1,
-    Enter = 2,
-    Backspace = 3,
-    Escape = 4,
-    Break = 5,
-    Other = 6,   // a modifier alone, an arrow: it ends a pause and queues nothing
-    Resize = 7,  // the canvas changed size or pixel density: paint again
-};
+// The calls from the game into its page (site/page.js's page object). An event is one number:
+// its kind (PageEventKind) in the upper byte, a character's code point below it.
 
 struct PageEvent {
     PageEventKind kind = PageEventKind::None;
