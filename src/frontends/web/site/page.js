@@ -27,6 +27,25 @@ async function compileProgram() {
 const compiledProgram = compileProgram();
 compiledProgram.catch(() => {});  // a page that starts no game has no use for it
 
+// Two tabs would each copy their own files over the other's: the game plays in one tab of a
+// browser at a time. The lock is held until this page goes away, or lets go when this page
+// plays no game. (Pages served over plain HTTP from elsewhere than this machine have no locks;
+// there the check is left out.) It is asked for at once: the browser takes some 30 ms to
+// answer, as long as the rest of the page's start.
+let letGoOfTheFiles = () => {};
+/** @returns {Promise<boolean>} */
+function holdTheFiles() {
+  if (!navigator.locks) return Promise.resolve(true);
+  return new Promise((held) => {
+    navigator.locks.request('wexhollow-files', { ifAvailable: true }, (lock) => {
+      held(lock !== null);
+      return lock ? new Promise((release) => { letGoOfTheFiles = () => release(undefined); })
+                  : undefined;
+    });
+  });
+}
+const filesHeld = holdTheFiles();
+
 const $ = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id));
 const byId = {
   canvas: /** @type {HTMLCanvasElement} */ ($('screen')),
@@ -122,7 +141,9 @@ const page = {
   drawableSize: screen.drawableSize,
   paint: screen.paint,
   say: speakerInto($('spoken')),
-  loadStorage: files.loadStorage,
+  // The program starts while the lock is asked for; without it, it waits here for good.
+  loadStorage: (/** @type {string} */ directory) =>
+    filesHeld.then((held) => (held ? files.loadStorage(directory) : new Promise(() => {}))),
   keepFile: files.keepFile,
   ended,
 };
@@ -168,33 +189,23 @@ Object.assign(program, {
   },
 });
 
-// Two tabs would each copy their own files over the other's: the game plays in one tab of a
-// browser at a time. The lock is held until this page goes away. (Pages served over plain
-// HTTP from elsewhere than this machine have no locks; there the check is left out.)
-/** @returns {Promise<boolean>} */
-function holdTheFiles() {
-  if (!navigator.locks) return Promise.resolve(true);
-  return new Promise((held) => {
-    navigator.locks.request('wexhollow-files', { ifAvailable: true }, (lock) => {
-      held(lock !== null);
-      return lock ? new Promise(() => {}) : undefined;
-    });
-  });
-}
-
 if (unavailable) {
   // A recording that cannot be had starts no game: a new game is the player's choice.
+  filesHeld.then(() => letGoOfTheFiles());
   stopped(...unavailable);
   byId.playAgain.hidden = true;
   byId.newGame.hidden = false;
   byId.newGame.focus();
-} else if (await holdTheFiles()) {
+} else {
+  // The game's storage opens and the program starts while the lock is asked for; a tab that
+  // gets no lock only looks.
   files.openGameDatabase();
   createWexhollow(program).catch((error) => {
     errorLines.push(String(error));
     ended(1);
   });
-} else {
-  stopped('The game is open in another tab of this browser.', 'Close it there, then play here.');
-  byId.playAgain.textContent = 'Play here';
+  if (!await filesHeld) {
+    stopped('The game is open in another tab of this browser.', 'Close it there, then play here.');
+    byId.playAgain.textContent = 'Play here';
+  }
 }
