@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "core/console.h"
 #include "core/program_end.h"
 #include "core/temporary_file.h"
@@ -23,7 +25,7 @@ constexpr const char* kStorageDirectory = "/wexhollow";
 
 void openAndPlay(wex::GameLaunch& launch) {
     try {
-        wex::WebFrontEnd frontEnd(wex::loadEmbeddedFonts());
+        wex::WebFrontEnd frontEnd(wex::loadEmbeddedFonts(), kStorageDirectory);
         launch.play(frontEnd);
     } catch (const wex::FontUnavailable& error) {
         throw wex::LaunchError(std::string("wexhollow: ") + error.what(), wex::kStatusFatal);
@@ -34,10 +36,8 @@ int play(int argc, char** argv) {
     const wex::CommandLine line =
         wex::parseCommandLine(kWebProgram, wex::argumentsOf(argc, argv));
     if (const auto status = wex::answerWithoutPlaying(kWebProgram, line)) return *status;
-    if (wex::pageLoadStorage(kStorageDirectory) != 0) {
-        // Without lasting storage the game still plays; its files last until the page closes.
-        std::fprintf(stderr, "wexhollow: this browser keeps no files: saves last while the page is open\n");
-    }
+    // The directory is there at once; the front end brings its stored files in later.
+    ::mkdir(kStorageDirectory, 0777);
     wex::LaunchOptions options = line.options;
     // A replay plays in a scratch directory of its own and leaves the player's files alone.
     if (!options.replayPath) options.directory = kStorageDirectory;

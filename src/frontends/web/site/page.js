@@ -45,6 +45,7 @@ function holdTheFiles() {
   });
 }
 const filesHeld = holdTheFiles();
+let playsHere = true;
 
 const $ = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id));
 const byId = {
@@ -139,7 +140,10 @@ const page = {
   nextEvent: takeEvent,
   waitEvent,
   drawableSize: screen.drawableSize,
-  paint: screen.paint,
+  // The program starts before the lock is known; a tab without it keeps no frame.
+  paint: (/** @type {Parameters<typeof screen.paint>} */ ...frame) => {
+    if (playsHere) screen.paint(...frame);
+  },
   say: speakerInto($('spoken')),
   // The program starts while the lock is asked for; without it, it waits here for good.
   loadStorage: (/** @type {string} */ directory) =>
@@ -205,6 +209,10 @@ if (unavailable) {
     ended(1);
   });
   if (!await filesHeld) {
+    // The program waits for good for its files; a frame it drew already goes.
+    playsHere = false;
+    const drawn = /** @type {CanvasRenderingContext2D} */ (byId.canvas.getContext('2d'));
+    drawn.fillRect(0, 0, byId.canvas.width, byId.canvas.height);
     stopped('The game is open in another tab of this browser.', 'Close it there, then play here.');
     byId.playAgain.textContent = 'Play here';
   }
