@@ -13,3 +13,5 @@ if(WEXHOLLOW_SCREENSHOTS)
 else()
   set(WEXHOLLOW_SCREENSHOTS_URL ${WEXHOLLOW_HOMEPAGE}/docs)
 endif()
+option(WEXHOLLOW_STATIC_TERMINAL
+       "Link the C library and curses into the terminal program, for its start-up and memory" ON)

@@ -59,8 +59,13 @@ for (let load = 0; load < loads; ++load) {
     const fetched = performance.getEntriesByType('resource').map((entry) => ({
       name: `fetch ${entry.name.split('/').pop()}`, start: entry.startTime, end: entry.responseEnd,
     }));
+    // Any other mark the page makes (a look at one step of its own, say).
+    const marks = performance.getEntriesByType('mark')
+      .filter((mark) => mark.name !== 'wexhollow-first-frame')
+      .map((mark) => ({ name: `mark ${mark.name}`, start: mark.startTime, end: mark.startTime }));
     const first = performance.getEntriesByName('wexhollow-first-frame')[0].startTime;
-    return [...fetched, ...window.startUpSteps, { name: 'first intro frame', start: first, end: first }];
+    return [...fetched, ...window.startUpSteps, ...marks,
+            { name: 'first intro frame', start: first, end: first }];
   }));
   await context.close();
 }

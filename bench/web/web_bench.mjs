@@ -184,16 +184,16 @@ const ms = (value, digits = 1) => `${value.toFixed(digits)} ms`;
 
 const bytes = [of('game', 'gzipBytes', worst), of('reference', 'gzipBytes', worst)];
 row('browser: everything the page loads, gzip', kb(bytes[0]), kb(bytes[1]), ratio(...bytes),
-    '<= 250 KB', bytes[0] <= 250 * 1024 ? 'yes' : 'no');
+    '<= 120 KB', bytes[0] <= 120 * 1024 ? 'yes' : 'no');
 const first = [of('game', 'firstFrame', median), of('reference', 'firstFrame', median)];
 row(`browser: navigation to the first intro frame, median of ${rounds}`, ms(first[0]), ms(first[1]),
-    ratio(...first), '<= 300 ms', first[0] <= 300 ? 'yes' : 'no');
+    ratio(...first), '<= 3x', first[0] <= 3 * first[1] ? 'yes' : 'no');
 const busy = [of('game', 'busy', worst), of('reference', 'busy', worst)];
 row(`browser: main-thread work in ${idleSeconds} s at a prompt (worst)`, ms(busy[0], 3), ms(busy[1], 3),
     ratio(...busy), '<= 5 ms', busy[0] <= 5 * idleSeconds / 10 ? 'yes' : 'no');
 const latency = [of('game', 'latency', median), of('reference', 'latency', median)];
 row(`browser: key to canvas, median of ${keyCount} keys`, ms(latency[0], 2), ms(latency[1], 2),
-    ratio(...latency), '<= 1.5x', latency[0] <= 1.5 * latency[1] ? 'yes' : 'no');
+    ratio(...latency), '<= 1.2x', latency[0] <= 1.2 * latency[1] ? 'yes' : 'no');
 const siteBytes = precompressedSiteBytes();
 row('browser: the whole site precompressed (brotli), with service worker and manifest', kb(siteBytes), '-', '-',
     '<= 250 KB', siteBytes <= 250 * 1024 ? 'yes' : 'no');

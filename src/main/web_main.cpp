@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "core/console.h"
 #include "core/program_end.h"
 #include "core/random_generator.h"
@@ -53,7 +55,7 @@ wex::PageEnding endingOf(wex::EndReason reason) {
 
 void openAndPlay(wex::GameLaunch& launch, std::optional<wex::ProgramEnd>& end) {
     try {
-        wex::WebFrontEnd frontEnd(wex::loadEmbeddedFonts());
+        wex::WebFrontEnd frontEnd(wex::loadEmbeddedFonts(), kStorageDirectory);
         launch.play(frontEnd);
     } catch (const wex::FontUnavailable& error) {
         throw wex::LaunchError(std::string("wexhollow: ") + error.what(), wex::kStatusFatal);
@@ -69,10 +71,8 @@ Ending play(int argc, char** argv) {
     if (const auto status = wex::answerWithoutPlaying(kWebProgram, line)) {
         return {*status, wex::PageEnding::Refused, line.refusal};
     }
-    if (wex::pageLoadStorage(kStorageDirectory) != 0) {
-        // Without lasting storage the game still plays; its files last until the page closes.
-        std::fprintf(stderr, "wexhollow: this browser keeps no files: saves last while the page is open\n");
-    }
+    // The directory is there at once; the front end brings its stored files in later.
+    ::mkdir(kStorageDirectory, 0777);
     wex::LaunchOptions options = line.options;
     // A replay plays in a scratch directory of its own and leaves the player's files alone.
     if (!options.replayPath) options.directory = kStorageDirectory;

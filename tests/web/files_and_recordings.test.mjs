@@ -153,6 +153,12 @@ describe('files', () => {
     await waitForText(first.page, 'Game graphics and other enhancements by:');
     const second = await openGame(site, '', first.context);
     await second.page.getByText('The game is open in another tab of this browser.').waitFor();
+    // The program there started before the lock was known: no frame of it stays on the canvas.
+    assert.equal(await second.page.evaluate(() => {
+      const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('screen'));
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      return data.some((value, at) => at % 4 !== 3 && value !== 0);
+    }), false);
     await first.page.close();
     await second.page.click('#play-again');
     await waitForText(second.page, 'Game graphics and other enhancements by:');

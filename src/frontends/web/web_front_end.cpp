@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "core/cp437.h"
 #include "core/file_errors.h"
@@ -48,7 +50,8 @@ void takeGridBytes(const Screen& screen, std::string& bytes) {
 
 }  // namespace
 
-WebFrontEnd::WebFrontEnd(ScreenFonts fonts) : fonts_(std::move(fonts)) {
+WebFrontEnd::WebFrontEnd(ScreenFonts fonts, std::string storageDirectory)
+    : storageToLoad_(std::move(storageDirectory)), fonts_(std::move(fonts)) {
     std::array<std::uint32_t, 256> characters{};
     for (std::size_t byte = 0; byte < characters.size(); ++byte) {
         characters[byte] = cp437ToUnicode(static_cast<std::uint8_t>(byte));
@@ -101,6 +104,7 @@ PageWaitKind WebFrontEnd::waitKind(std::optional<MonoTime> deadline) const {
 }
 
 std::optional<KeyPress> WebFrontEnd::waitKey(std::optional<MonoTime> deadline) {
+    loadStorage();
     for (;;) {
         if (auto key = pollKey()) return key;
         if (deadline && now() >= *deadline) return std::nullopt;
@@ -119,7 +123,23 @@ WallClock WebFrontEnd::wallClock() {
     return {time.hours, time.minutes, time.seconds, time.milliseconds / 10};
 }
 
+void WebFrontEnd::loadStorage() {
+    if (storageToLoad_.empty()) return;
+    const std::string directory = std::exchange(storageToLoad_, {});
+    if (pageLoadStorage(directory.c_str()) != 0) {
+        // Without lasting storage the game still plays; its files last until the page closes.
+        std::fprintf(stderr, "wexhollow: this browser keeps no files: saves last while the page is open\n");
+    }
+}
+
+void WebFrontEnd::fileAction(FileAction /*action*/, std::string_view /*name*/,
+                             const std::function<void()>& act) {
+    loadStorage();
+    act();
+}
+
 void WebFrontEnd::keepFile(std::string_view name) {
+    loadStorage();
     if (const int error = pageKeepFile(hostFileName(name))) throwFileError(error);
 }
 

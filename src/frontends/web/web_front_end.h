@@ -18,11 +18,12 @@ namespace wex {
 // A wait suspends the program (Asyncify) until a key event, a change of the canvas or the
 // deadline's timer: nothing runs while the game waits. The canvas is repainted when the
 // screen changed or the canvas did. The record files live in the browser's storage: each one
-// goes there whole once the game has written it.
+// goes there whole once the game has written it. They come into the game's directory before
+// its first wait or file action: the intro's first frame does not wait for the storage.
 class WebFrontEnd : public FrontEnd {
   public:
     // Hands the page the code page's table, for the grid's text.
-    explicit WebFrontEnd(ScreenFonts fonts);
+    WebFrontEnd(ScreenFonts fonts, std::string storageDirectory);
 
     void show(const Screen& screen) override;
     std::optional<KeyPress> pollKey() override;
@@ -31,14 +32,19 @@ class WebFrontEnd : public FrontEnd {
     WallClock wallClock() override;
     bool redirected() const override { return false; }
     void keepFile(std::string_view name) override;
+    void fileAction(FileAction action, std::string_view name,
+                    const std::function<void()>& act) override;
 
   private:
+    // The stored files, the first time the game may need them.
+    void loadStorage();
     // The key an event stands for; a change of the canvas repaints and gives none.
     std::optional<KeyPress> handle(PageEvent event);
     void paint();
     // A line input shows its cursor; a pause without a deadline waits for a key alone.
     PageWaitKind waitKind(std::optional<MonoTime> deadline) const;
 
+    std::string storageToLoad_;  // empty once loaded
     ScreenFonts fonts_;
     ScreenRenderer renderer_{fonts_};
     RgbaImage image_;

@@ -158,7 +158,8 @@ export function gameFilesOf(program, panel) {
     directory = gameDirectory;
     const prefix = `${gameDirectory}/`;
     try {
-      program.FS.mkdir(gameDirectory);
+      // The program may have made it already, to start before its files are in.
+      if (!program.FS.analyzePath(gameDirectory).exists) program.FS.mkdir(gameDirectory);
       database = await (gameDirectory === kGameDirectory && gameDatabase ? gameDatabase
                                                                         : openDatabase(gameDirectory));
       const { done } = transact('readonly', (files) => [files.getAllKeys(), files.getAll()]);

@@ -16,6 +16,26 @@ import { offerUpdates } from './offline.js';
 import { answerTheLoad, loadOnNextStart } from './load_save.js';
 import { kRecordingPath, shareAndRecord } from './share.js';
 
+// Two tabs would each copy their own files over the other's: the game plays in one tab of a
+// browser at a time. The lock is held until this page goes away, or lets go when this page
+// plays no game. (Pages served over plain HTTP from elsewhere than this machine have no locks;
+// there the check is left out.) It is asked for at once: the browser takes some 30 ms to
+// answer, as long as the rest of the page's start.
+let letGoOfTheFiles = () => {};
+/** @returns {Promise<boolean>} */
+function holdTheFiles() {
+  if (!navigator.locks) return Promise.resolve(true);
+  return new Promise((held) => {
+    navigator.locks.request('wexhollow-files', { ifAvailable: true }, (lock) => {
+      held(lock !== null);
+      return lock ? new Promise((release) => { letGoOfTheFiles = () => release(undefined); })
+                  : undefined;
+    });
+  });
+}
+const filesHeld = holdTheFiles();
+let playsHere = true;
+
 const $ = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id));
 const loading = loadingBar($('loading'), /** @type {HTMLProgressElement} */ ($('loading-bar')));
 
@@ -249,16 +269,20 @@ const page = {
     return waitEvent(milliseconds);
   },
   drawableSize: screen.drawableSize,
-  // The first frame ends the loading, and the game has begun: it has a seed.
+  // The first frame ends the loading, and the game has begun: it has a seed. The program
+  // starts before the lock is known; a tab without it keeps no frame.
   paint: /** @type {(...frame: Parameters<typeof screen.paint>) => void} */ ((...frame) => {
+    if (!playsHere) return;
     screen.paint(...frame);
     loading.done();
     share.begun();
     offerOffline();
   }),
   say: answerTheLoad(speaker.say, post),
+  // The program starts while the lock is asked for; without it, it waits here for good.
   // Where the browser refuses its storage (some private windows), the game still plays.
   loadStorage: async (/** @type {string} */ directory) => {
+    if (!await filesHeld) return new Promise(() => {});
     const failure = await files.loadStorage(directory);
     if (failure) {
       byId.notice.textContent = 'This browser keeps no files for this page: saves last only while it is open.';
@@ -315,31 +339,26 @@ Object.assign(program, {
   },
 });
 
-// Two tabs would each copy their own files over the other's: the game plays in one tab of a
-// browser at a time. The lock is held until this page goes away. (Pages served over plain
-// HTTP from elsewhere than this machine have no locks; there the check is left out.)
-/** @returns {Promise<boolean>} */
-function holdTheFiles() {
-  if (!navigator.locks) return Promise.resolve(true);
-  return new Promise((held) => {
-    navigator.locks.request('wexhollow-files', { ifAvailable: true }, (lock) => {
-      held(lock !== null);
-      return lock ? new Promise(() => {}) : undefined;
-    });
-  });
-}
-
 if (!hasWebAssembly) {
+  filesHeld.then(() => letGoOfTheFiles());
   failed('no-webassembly');
 } else if (unavailable) {
   // A recording that cannot be had starts no game: a new game is the player's choice.
+  filesHeld.then(() => letGoOfTheFiles());
   stopped(...unavailable);
-} else if (await holdTheFiles()) {
+} else {
+  // The game's storage opens and the program starts while the lock is asked for; a tab that
+  // gets no lock only looks.
   files.openGameDatabase();
   createWexhollow(program).catch(failedWith);
-} else {
-  stopped('The game is open in another tab of this browser.', 'Close it there, then play here.');
-  byId.playAgain.textContent = 'Play here';
-  byId.playAgain.hidden = false;
-  byId.newGame.hidden = true;
+  if (!await filesHeld) {
+    // The program waits for good for its files; a frame it drew already goes.
+    playsHere = false;
+    const drawn = /** @type {CanvasRenderingContext2D} */ (byId.canvas.getContext('2d'));
+    drawn.fillRect(0, 0, byId.canvas.width, byId.canvas.height);
+    stopped('The game is open in another tab of this browser.', 'Close it there, then play here.');
+    byId.playAgain.textContent = 'Play here';
+    byId.playAgain.hidden = false;
+    byId.newGame.hidden = true;
+  }
 }

@@ -30,7 +30,8 @@ done
 grep -q " ./usr/bin/" <<<"$contents" && fail "the package still has programs in /usr/bin"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libncursesw6 libsdl2-2.0-0 libpng16-16 zlib1g console-setup-linux; do
+# The terminal program has curses linked in; the window's libraries are shared.
+for needed in libsdl2-2.0-0 libpng16-16 zlib1g console-setup-linux; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 
