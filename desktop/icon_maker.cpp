@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     try {
         const wex::RgbaImage picture = wex::pinwheelPicture();
         for (const int size : sizes) {
-            const fs::path dir = root / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+            const fs::path dir =
+                root / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
             fs::create_directories(dir);
             fs::remove(dir / (name + ".png"));
             wex::writeNewPng(wex::pinwheelIcon(size), dir / (name + ".png"), wex::PngAlpha::Kept);

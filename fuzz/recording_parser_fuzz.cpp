@@ -15,12 +15,19 @@ namespace {
 
 std::string writtenAgain(const wex::Recording& recording) {
     std::string text = wex::recordingHeader(recording.programVersion, recording.seed);
-    for (const wex::RecordedFile& file : recording.files) text += wex::fileLine(file.name, file.bytes);
+    for (const wex::RecordedFile& file : recording.files)
+        text += wex::fileLine(file.name, file.bytes);
     for (const wex::RecordedEvent& event : recording.events) {
         switch (event.kind) {
-            case wex::RecordedEvent::Kind::Key: text += wex::keyLine(event.key, event.intoWait); break;
-            case wex::RecordedEvent::Kind::NoKey: text += wex::noKeyLine(event.intoWait); break;
-            case wex::RecordedEvent::Kind::Typed: text += wex::typedLine(event.key); break;
+            case wex::RecordedEvent::Kind::Key:
+                text += wex::keyLine(event.key, event.intoWait);
+                break;
+            case wex::RecordedEvent::Kind::NoKey:
+                text += wex::noKeyLine(event.intoWait);
+                break;
+            case wex::RecordedEvent::Kind::Typed:
+                text += wex::typedLine(event.key);
+                break;
             case wex::RecordedEvent::Kind::Failed: {
                 const wex::RecordedFailure& failure = recording.failures[event.failure];
                 text += wex::failedLine(failure.action, failure.name, failure.message);

@@ -18,12 +18,14 @@ MonoTime pauseLength(int seconds) {
     return MonoTime(ticks * kTickNanoseconds);
 }
 
-bool isPrintable(std::uint8_t byte) { return byte >= 32 && byte != 127; }
+bool isPrintable(std::uint8_t byte) {
+    return byte >= 32 && byte != 127;
+}
 
 // Where the edited text stands on the screen: its first character's cell, as the
 // prompt left it, followed up the screen when it scrolls.
 class LinePlacement {
-public:
+  public:
     explicit LinePlacement(const Screen& screen)
         : screen_(screen),
           row_(screen.cursorRow()),
@@ -46,7 +48,7 @@ public:
         return {row, column + 1};
     }
 
-private:
+  private:
     int firstRow() const { return row_ - static_cast<int>(screen_.scrollCount() - scrolls_); }
 
     const Screen& screen_;

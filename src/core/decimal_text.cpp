@@ -1,7 +1,7 @@
 #include "core/decimal_text.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <string>
 

@@ -9,7 +9,7 @@ namespace wex {
 // The keys pressed and not yet read, oldest first. Only line input and the
 // fatal report take keys out; a pause never does.
 class KeyQueue {
-public:
+  public:
     void push(KeyPress key) { keys_.push_back(key); }
     KeyPress pop() {
         const KeyPress key = keys_.front();
@@ -21,7 +21,7 @@ public:
     void clear() { keys_.clear(); }
     const std::deque<KeyPress>& keys() const { return keys_; }
 
-private:
+  private:
     std::deque<KeyPress> keys_;
 };
 

@@ -72,8 +72,12 @@ std::string scientificNotation(const Decimal& d) {
     return text + magnitude;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A whole number below ten million has at most 7 digits: the format shows it as it is.
 bool isShortWholeNumber(float value) {

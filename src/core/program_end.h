@@ -34,7 +34,7 @@ inline constexpr int kStatusBreak = 130;
 // ("Disk full", "Bad record length"). The console turns it into the fatal report
 // unless the caller handles it.
 class ConsoleError : public std::runtime_error {
-public:
+  public:
     explicit ConsoleError(const std::string& message) : std::runtime_error(message) {}
 };
 

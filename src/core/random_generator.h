@@ -7,7 +7,7 @@ namespace wex {
 // A 24-bit linear congruential generator: state := (state * a + c) mod 2^24.
 // a - 1 is a multiple of 4 and c is odd, so every state comes round once per 2^24 draws.
 class RandomGenerator {
-public:
+  public:
     static constexpr std::uint32_t kModulus = 1u << 24;
     static constexpr std::uint32_t kMultiplier = 0x2F5F05;
     static constexpr std::uint32_t kIncrement = 0x9B3D2F;
@@ -23,7 +23,7 @@ public:
         return static_cast<float>(state_) / static_cast<float>(kModulus);
     }
 
-private:
+  private:
     std::uint32_t state_ = 0;
 };
 

@@ -16,9 +16,12 @@ constexpr ModeInfo kMode1{40, 25, 320, 200, 4, 213.0f / 256.0f, 3};
 
 const ModeInfo& modeInfo(ScreenMode mode) {
     switch (mode) {
-        case ScreenMode::Mode12: return kMode12;
-        case ScreenMode::Mode1: return kMode1;
-        case ScreenMode::Start: break;
+        case ScreenMode::Mode12:
+            return kMode12;
+        case ScreenMode::Mode1:
+            return kMode1;
+        case ScreenMode::Start:
+            break;
     }
     return kStartScreen;
 }
@@ -61,7 +64,9 @@ void Screen::setCursorColumn(int column) {
     touch();
 }
 
-void Screen::setTextColour(std::uint8_t colour) { textColour_ = colour; }
+void Screen::setTextColour(std::uint8_t colour) {
+    textColour_ = colour;
+}
 
 void Screen::putChar(std::uint8_t byte) {
     if (cursorColumn_ > columns()) endLine();
@@ -125,7 +130,8 @@ void Screen::setCell(int row, int column, Cell cell) {
 std::string Screen::rowText(int row) const {
     std::string text;
     text.reserve(static_cast<std::size_t>(columns()));
-    for (int column = 1; column <= columns(); ++column) text.push_back(static_cast<char>(cell(row, column).byte));
+    for (int column = 1; column <= columns(); ++column)
+        text.push_back(static_cast<char>(cell(row, column).byte));
     return text;
 }
 

@@ -8,15 +8,15 @@
 namespace wex {
 
 enum class ScreenMode : std::uint8_t {
-    Start = 0,   // the machine's 80 x 25 text screen present at program start
-    Mode12 = 12, // 640 x 480, 16 colours, 80 x 30 text
-    Mode1 = 1,   // 320 x 200, 4 colours, 40 x 25 text
+    Start = 0,    // the machine's 80 x 25 text screen present at program start
+    Mode12 = 12,  // 640 x 480, 16 colours, 80 x 30 text
+    Mode1 = 1,    // 320 x 200, 4 colours, 40 x 25 text
 };
 
 struct ModeInfo {
     int columns;
     int rows;
-    int pixelWidth;   // 0 on the text-only start screen
+    int pixelWidth;  // 0 on the text-only start screen
     int pixelHeight;
     int colours;
     float pixelAspect;  // width of a pixel divided by its height
@@ -42,16 +42,16 @@ struct Pen {
     std::int64_t x = 0;  // 1/256 pixel, to the right
     std::int64_t y = 0;  // 1/256 pixel, downward
     std::uint8_t colour = 15;
-    int angle = 0;        // degrees, 0 to 360, counter-clockwise on the screen
-    bool noPlot = false;  // B prefix: the next move does not draw
-    bool noUpdate = false;// N prefix: the pen returns after the next move
+    int angle = 0;          // degrees, 0 to 360, counter-clockwise on the screen
+    bool noPlot = false;    // B prefix: the next move does not draw
+    bool noUpdate = false;  // N prefix: the pen returns after the next move
 };
 
 // The emulated display: the current mode's text grid, cursor and text colour,
 // and, in a graphics mode, its palette-indexed pixels. Rows and columns count
 // from 1; the cursor column may be columns() + 1, "past the end".
 class Screen {
-public:
+  public:
     Screen();
 
     // Switches the mode: clears, homes the cursor, resets colour and pen aspect.
@@ -116,7 +116,7 @@ public:
     // Counts scrolls, so a line editor can follow its text up the screen.
     std::uint64_t scrollCount() const { return scrollCount_; }
 
-private:
+  private:
     void scrollUp();
     void nextRow();
     void fillWithBlanks(std::size_t count);

@@ -87,8 +87,8 @@ std::vector<option> getoptTable(const ProgramInfo& program) {
     std::vector<option> table;
     for (const OptionEntry& entry : kOptions) {
         if (!offered(program, entry)) continue;
-        table.push_back({entry.name, entry.takesValue ? required_argument : no_argument, nullptr,
-                         entry.id});
+        table.push_back(
+            {entry.name, entry.takesValue ? required_argument : no_argument, nullptr, entry.id});
     }
     table.push_back({nullptr, 0, nullptr, 0});
     return table;
@@ -171,10 +171,18 @@ class Parser {
 
     void take(int id, std::string_view value) {
         switch (id) {
-            case kHelp: line_.request = CommandLine::Request::Help; break;
-            case kVersion: line_.request = CommandLine::Request::Version; break;
-            case kPlain: line_.options.plain = true; break;
-            case kUserDirectory: line_.options.userDirectory = true; break;
+            case kHelp:
+                line_.request = CommandLine::Request::Help;
+                break;
+            case kVersion:
+                line_.request = CommandLine::Request::Version;
+                break;
+            case kPlain:
+                line_.options.plain = true;
+                break;
+            case kUserDirectory:
+                line_.options.userDirectory = true;
+                break;
             case kSeed:
                 line_.options.seed = readWholeNumber(value, RandomGenerator::kLargestSeed);
                 if (!line_.options.seed) {
@@ -185,9 +193,15 @@ class Parser {
             case kScale:
                 takeScale(value);
                 break;
-            case kDirectory: line_.options.directory = named("--dir", value); break;
-            case kRecord: line_.options.recordPath = named("--record", value); break;
-            case kReplay: line_.options.replayPath = named("--replay", value); break;
+            case kDirectory:
+                line_.options.directory = named("--dir", value);
+                break;
+            case kRecord:
+                line_.options.recordPath = named("--record", value);
+                break;
+            case kReplay:
+                line_.options.replayPath = named("--replay", value);
+                break;
             case kSpeed:
                 line_.options.speed = parseSpeed(value);
                 if (!line_.options.speed) {
@@ -240,7 +254,7 @@ class Parser {
 
 std::string optionColumn(const OptionEntry& entry) {
     std::string column = entry.id < 256 ? std::string("  -") + static_cast<char>(entry.id) + ", "
-                                       : std::string("      ");
+                                        : std::string("      ");
     column += "--" + std::string(entry.name);
     if (entry.takesValue) column += " " + std::string(entry.valueName);
     column.resize(std::max<std::size_t>(column.size() + 2, 23), ' ');
@@ -265,7 +279,9 @@ std::string usageText(const ProgramInfo& program) {
     return text;
 }
 
-std::string_view programVersion() { return WEXHOLLOW_VERSION; }
+std::string_view programVersion() {
+    return WEXHOLLOW_VERSION;
+}
 
 std::string versionText(const ProgramInfo& program) {
     return std::string(program.name) + " " + std::string(programVersion()) + "\n";
@@ -273,8 +289,11 @@ std::string versionText(const ProgramInfo& program) {
 
 std::optional<int> answerWithoutPlaying(const ProgramInfo& program, const CommandLine& line) {
     switch (line.request) {
-        case CommandLine::Request::Play: return std::nullopt;
-        case CommandLine::Request::Help: std::fputs(usageText(program).c_str(), stdout); return 0;
+        case CommandLine::Request::Play:
+            return std::nullopt;
+        case CommandLine::Request::Help:
+            std::fputs(usageText(program).c_str(), stdout);
+            return 0;
         case CommandLine::Request::Version:
             std::fputs(versionText(program).c_str(), stdout);
             return 0;

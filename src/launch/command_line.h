@@ -22,10 +22,10 @@ inline constexpr ProgramInfo kWindowProgram{"wexhollow-window", false, true};
 // What the options ask of a game. Nothing here is checked against the machine yet: a
 // directory that does not exist is found out when the game starts.
 struct LaunchOptions {
-    bool plain = false;                    // --plain
-    std::optional<std::uint32_t> seed;     // --seed N
-    std::optional<std::string> directory;  // --dir DIR
-    bool userDirectory = false;            // --user-dir
+    bool plain = false;                     // --plain
+    std::optional<std::uint32_t> seed;      // --seed N
+    std::optional<std::string> directory;   // --dir DIR
+    bool userDirectory = false;             // --user-dir
     std::optional<std::string> recordPath;  // --record FILE
     std::optional<std::string> replayPath;  // --replay FILE
     std::optional<double> speed;            // --speed X

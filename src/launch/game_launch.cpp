@@ -36,7 +36,8 @@ GameLaunch::GameLaunch(const ProgramInfo& program, const LaunchOptions& options,
         return;
     }
     // The recording's name is the caller's, from where the program was started.
-    if (options_.recordPath) recorder_ = std::make_unique<RecordingWriter>(name, *options_.recordPath);
+    if (options_.recordPath)
+        recorder_ = std::make_unique<RecordingWriter>(name, *options_.recordPath);
     enterGameDirectory(program, options_);
     if (recorder_) recorder_->refuseGameFile(name);
 }
@@ -53,8 +54,8 @@ void GameLaunch::play(FrontEnd& frontEnd, ReplayPace pace) {
         const std::uint32_t seed =
             options_.seed.value_or(clockSeed(secondsSinceMidnight(frontEnd.wallClock())));
         recorder_->writeLine(recordingHeader(programVersion(), seed));
-        RecordingFrontEnd recording(frontEnd,
-                                    [this](const std::string& line) { recorder_->writeLine(line); });
+        RecordingFrontEnd recording(
+            frontEnd, [this](const std::string& line) { recorder_->writeLine(line); });
         runConsole(recording, seed);
     } else {
         runConsole(frontEnd, options_.seed);
@@ -83,7 +84,8 @@ int runGame(const ProgramInfo& program, const LaunchOptions& options,
         std::fprintf(stderr, "%s\n", error.what());
         status = error.status();
     } catch (const RecordingMismatch& error) {
-        std::fprintf(stderr, "%s: %s %s\n", name.c_str(), options.replayPath->c_str(), error.what());
+        std::fprintf(stderr, "%s: %s %s\n", name.c_str(), options.replayPath->c_str(),
+                     error.what());
         status = kStatusFatal;
     } catch (const std::exception& error) {
         // A console failure that the game did not turn into its fatal report is a bug.

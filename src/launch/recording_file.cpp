@@ -134,8 +134,8 @@ void RecordingWriter::writeLine(const std::string& line) {
     }
     std::size_t written = 0;
     while (written < line.size()) {
-        const ssize_t n = writeWithoutBrokenPipeSignal(fd_, line.data() + written,
-                                                       line.size() - written);
+        const ssize_t n =
+            writeWithoutBrokenPipeSignal(fd_, line.data() + written, line.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return stop(n < 0 ? errno : ENOSPC);
         written += static_cast<std::size_t>(n);

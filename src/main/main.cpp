@@ -17,7 +17,9 @@
 
 namespace {
 
-bool bothEndsAreTerminals() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+bool bothEndsAreTerminals() {
+    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+}
 
 // The front end lives until the game has unwound, so its destructor restores the terminal
 // before main prints anything or returns.

@@ -1,11 +1,11 @@
 // The game in a browser page: the page hands over its address's options as arguments (a seed,
 // a recording to replay), the game's files live in the browser's lasting storage, and the
 // page learns how it ended.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
-
-#include <sys/stat.h>
 
 #include "core/console.h"
 #include "core/program_end.h"
@@ -66,8 +66,7 @@ void openAndPlay(wex::GameLaunch& launch, std::optional<wex::ProgramEnd>& end) {
 }
 
 Ending play(int argc, char** argv) {
-    const wex::CommandLine line =
-        wex::parseCommandLine(kWebProgram, wex::argumentsOf(argc, argv));
+    const wex::CommandLine line = wex::parseCommandLine(kWebProgram, wex::argumentsOf(argc, argv));
     if (const auto status = wex::answerWithoutPlaying(kWebProgram, line)) {
         return {*status, wex::PageEnding::Refused, line.refusal};
     }

@@ -36,8 +36,8 @@ struct Pipe {
 };
 
 [[noreturn]] void becomeProgram(const std::string& program,
-                               const std::vector<std::string>& arguments, Pipe& input,
-                               Pipe& output, Pipe& errors) {
+                                const std::vector<std::string>& arguments, Pipe& input,
+                                Pipe& output, Pipe& errors) {
     dup2(input.readEnd, STDIN_FILENO);
     dup2(output.writeEnd, STDOUT_FILENO);
     dup2(errors.writeEnd, STDERR_FILENO);
@@ -46,7 +46,8 @@ struct Pipe {
         pipe->closeWrite();
     }
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     execv(program.c_str(), argv.data());
     _exit(127);

@@ -10,9 +10,10 @@ namespace wex::test_support {
 // A fresh directory that becomes the current directory for one test and is
 // removed afterwards; the game's files land in the current directory.
 class TempDir {
-public:
+  public:
     TempDir() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wexhollow-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "wexhollow-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
         std::filesystem::current_path(path_);
     }
@@ -27,7 +28,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };

@@ -3,7 +3,8 @@
 namespace wex {
 
 ScreenFonts readScreenFonts(const std::function<PsfFont(const std::string& name)>& readFont) {
-    return ScreenFonts{CellFont(readFont(kTallFontName), 16), CellFont(readFont(kSmallFontName), 8)};
+    return ScreenFonts{CellFont(readFont(kTallFontName), 16),
+                       CellFont(readFont(kSmallFontName), 8)};
 }
 
 }  // namespace wex

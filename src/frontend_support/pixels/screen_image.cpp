@@ -32,9 +32,11 @@ std::array<Rgba, 16> modeColours(ScreenMode mode) {
 void paintPixels(const Screen& screen, int top, int bottom, RgbaImage& image) {
     const std::array<Rgba, 16> colours = modeColours(screen.mode());
     const auto width = static_cast<std::size_t>(image.width());
-    std::uint8_t* out = image.bytes() + static_cast<std::size_t>(top) * width * RgbaImage::kBytesPerPixel;
+    std::uint8_t* out =
+        image.bytes() + static_cast<std::size_t>(top) * width * RgbaImage::kBytesPerPixel;
     const bool graphics = screen.info().hasGraphics();
-    const std::uint8_t* in = graphics ? screen.pixels().data() + static_cast<std::size_t>(top) * width : nullptr;
+    const std::uint8_t* in =
+        graphics ? screen.pixels().data() + static_cast<std::size_t>(top) * width : nullptr;
     for (std::size_t i = 0; i < static_cast<std::size_t>(bottom - top) * width; ++i) {
         const Rgba colour = colours[graphics ? in[i] & 0x0F : 0];
         out[0] = colour.red;
@@ -147,7 +149,8 @@ void ScreenRenderer::paintChangedRows(const Screen& screen, RgbaImage& image) {
     const int cellHeight = cellHeightOf(screen);
     const CellFont& font = fonts_.forCellHeight(cellHeight);
     const auto cursor = cursorCellOf(screen);
-    const bool pixelsMoved = screen.info().hasGraphics() && screen.pixelRevision() != pixelRevision_;
+    const bool pixelsMoved =
+        screen.info().hasGraphics() && screen.pixelRevision() != pixelRevision_;
     for (int row = 1; row <= screen.rows(); ++row) {
         const int top = (row - 1) * cellHeight;
         const bool cursorHere = (cursor && cursor->row == row) || (cursor_ && cursor_->row == row);

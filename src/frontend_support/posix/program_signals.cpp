@@ -12,7 +12,8 @@ namespace {
 // A signal handler can reach nothing but static storage, so the signal that arrived is one of
 // the program's few globals.
 constinit std::atomic<int> gTerminationSignal{0};
-static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
+static_assert(std::atomic<int>::is_always_lock_free,
+              "a signal handler may only touch lock-free atomics");
 
 extern "C" void noteTerminationSignal(int signal) {
     ProgramSignals::noteTermination(signal);
@@ -27,8 +28,8 @@ bool ignoredAtStart(int signal) {
 }  // namespace
 
 std::vector<int> terminationSignals() {
-    std::vector<int> signals = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
-                                SIGPIPE, SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU, SIGIO};
+    std::vector<int> signals = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2,
+                                SIGPIPE, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO};
 #ifdef SIGSTKFLT
     signals.push_back(SIGSTKFLT);
 #endif

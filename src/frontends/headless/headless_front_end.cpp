@@ -6,11 +6,16 @@ namespace wex {
 
 KeyPress HeadlessFrontEnd::keyFor(char c) {
     switch (c) {
-        case '\n': return KeyPress::enter();
-        case '\b': return KeyPress::backspace();
-        case '\x1b': return KeyPress::escape();
-        case '\x03': return KeyPress::ctrlBreak();
-        default: return KeyPress::character(static_cast<std::uint8_t>(c));
+        case '\n':
+            return KeyPress::enter();
+        case '\b':
+            return KeyPress::backspace();
+        case '\x1b':
+            return KeyPress::escape();
+        case '\x03':
+            return KeyPress::ctrlBreak();
+        default:
+            return KeyPress::character(static_cast<std::uint8_t>(c));
     }
 }
 
@@ -18,7 +23,9 @@ void HeadlessFrontEnd::type(std::string_view text) {
     for (char c : text) typeKey(keyFor(c));
 }
 
-void HeadlessFrontEnd::typeKey(KeyPress key) { script_.push_back({key, true, MonoTime{0}}); }
+void HeadlessFrontEnd::typeKey(KeyPress key) {
+    script_.push_back({key, true, MonoTime{0}});
+}
 
 void HeadlessFrontEnd::press(std::string_view text, double afterSeconds) {
     for (char c : text) {
@@ -32,7 +39,9 @@ void HeadlessFrontEnd::pressKey(KeyPress key, double afterSeconds) {
     script_.push_back({key, false, delay});
 }
 
-double HeadlessFrontEnd::elapsedSeconds() const { return static_cast<double>(now_.count()) / 1e9; }
+double HeadlessFrontEnd::elapsedSeconds() const {
+    return static_cast<double>(now_.count()) / 1e9;
+}
 
 void HeadlessFrontEnd::show(const Screen& screen) {
     if (observer_) observer_(screen);
@@ -67,9 +76,8 @@ std::optional<KeyPress> HeadlessFrontEnd::waitKey(std::optional<MonoTime> deadli
 
 WallClock HeadlessFrontEnd::wallClock() {
     const auto& start = wallClockAtStart_;
-    const long long hundredths =
-        ((start.hours * 60LL + start.minutes) * 60 + start.seconds) * 100 + start.hundredths +
-        now_.count() / 10'000'000;
+    const long long hundredths = ((start.hours * 60LL + start.minutes) * 60 + start.seconds) * 100 +
+                                 start.hundredths + now_.count() / 10'000'000;
     const long long day = hundredths % (24LL * 3600 * 100);
     return WallClock{static_cast<int>(day / 360000), static_cast<int>(day / 6000 % 60),
                      static_cast<int>(day / 100 % 60), static_cast<int>(day % 100)};

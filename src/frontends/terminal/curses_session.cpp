@@ -29,7 +29,8 @@ SCREEN* openTerminal() {
     auto refuse = [term](TerminalTypeFit fit) {
         return TerminalUnavailable(unusableTerminalMessage(term, fit));
     };
-    const TerminalTypeFit fit = term.empty() ? TerminalTypeFit::Unknown : lookUpTerminalType(nullptr);
+    const TerminalTypeFit fit =
+        term.empty() ? TerminalTypeFit::Unknown : lookUpTerminalType(nullptr);
     if (fit != TerminalTypeFit::Usable) throw refuse(fit);
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (!screen) throw refuse(TerminalTypeFit::Unknown);

@@ -4,6 +4,8 @@
 
 namespace wex {
 
-std::unique_ptr<FrontEnd> openTerminalFrontEnd() { return std::make_unique<TerminalFrontEnd>(); }
+std::unique_ptr<FrontEnd> openTerminalFrontEnd() {
+    return std::make_unique<TerminalFrontEnd>();
+}
 
 }  // namespace wex

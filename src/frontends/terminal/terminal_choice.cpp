@@ -19,8 +19,8 @@ std::string unusableTerminalMessage(std::string_view term, TerminalTypeFit fit) 
     if (term.empty()) return "TERM is not set; set it to this terminal's type" + example;
     const std::string type = "\"" + std::string(term) + "\"";
     if (fit == TerminalTypeFit::CannotAddressCursor) {
-        return "the terminal type " + type + " cannot place the cursor; set TERM to a type that can" +
-               example;
+        return "the terminal type " + type +
+               " cannot place the cursor; set TERM to a type that can" + example;
     }
     return "unknown terminal type " + type + "; set TERM to a type this machine knows" + example;
 }

@@ -10,25 +10,23 @@ namespace {
 
 // Each call is one line of JavaScript into the page object page.js gives the module.
 EM_JS(int, jsNextEvent, (), { return Module.page.nextEvent(); });
-EM_ASYNC_JS(int, jsWaitEvent, (int milliseconds, int kind), {
-    return await Module.page.waitEvent(milliseconds, kind);
-});
+EM_ASYNC_JS(int, jsWaitEvent, (int milliseconds, int kind),
+            { return await Module.page.waitEvent(milliseconds, kind); });
 EM_JS(int, jsDrawableSize, (), { return Module.page.drawableSize(); });
-EM_JS(void, jsPaint, (const std::uint8_t* pixels, int width, int height, int top, int bottom,
-                      int x, int y, int viewWidth, int viewHeight, int drawableWidth,
-                      int drawableHeight), {
-    Module.page.paint(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
-                      {width, height}, {top, bottom},
-                      {x, y, width : viewWidth, height : viewHeight},
-                      {width : drawableWidth, height : drawableHeight});
-});
+EM_JS(void, jsPaint,
+      (const std::uint8_t* pixels, int width, int height, int top, int bottom, int x, int y,
+       int viewWidth, int viewHeight, int drawableWidth, int drawableHeight),
+      {
+          Module.page.paint(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                            {width, height}, {top, bottom},
+                            {x, y, width : viewWidth, height : viewHeight},
+                            {width : drawableWidth, height : drawableHeight});
+      });
 EM_JS(void, jsSay, (const char* text), { Module.page.say(UTF8ToString(text)); });
-EM_JS(void, jsShowGrid, (const char* bytes, int length, int columns), {
-    Module.page.showGrid(HEAPU8.slice(bytes, bytes + length), columns);
-});
-EM_JS(void, jsSetCodePage, (const std::uint32_t* characters), {
-    Module.page.setCodePage(HEAPU32.slice(characters >> 2, (characters >> 2) + 256));
-});
+EM_JS(void, jsShowGrid, (const char* bytes, int length, int columns),
+      { Module.page.showGrid(HEAPU8.slice(bytes, bytes + length), columns); });
+EM_JS(void, jsSetCodePage, (const std::uint32_t* characters),
+      { Module.page.setCodePage(HEAPU32.slice(characters >> 2, (characters >> 2) + 256)); });
 EM_JS(double, jsMilliseconds, (), { return performance.now(); });
 EM_JS(int, jsTimeOfDay, (), {
     const now = new Date();
@@ -36,15 +34,12 @@ EM_JS(int, jsTimeOfDay, (), {
            now.getMilliseconds();
 });
 // A PageStorageFailure.
-EM_ASYNC_JS(int, jsKeepFile, (const char* name), {
-    return await Module.page.keepFile(UTF8ToString(name));
-});
-EM_ASYNC_JS(int, jsLoadStorage, (const char* directory), {
-    return await Module.page.loadStorage(UTF8ToString(directory));
-});
-EM_JS(void, jsEnded, (int status, int ending, const char* text), {
-    Module.page.ended(status, ending, UTF8ToString(text));
-});
+EM_ASYNC_JS(int, jsKeepFile, (const char* name),
+            { return await Module.page.keepFile(UTF8ToString(name)); });
+EM_ASYNC_JS(int, jsLoadStorage, (const char* directory),
+            { return await Module.page.loadStorage(UTF8ToString(directory)); });
+EM_JS(void, jsEnded, (int status, int ending, const char* text),
+      { Module.page.ended(status, ending, UTF8ToString(text)); });
 
 PageEvent decoded(int event) {
     return {static_cast<PageEventKind>(event >> 24), static_cast<char32_t>(event & 0xFFFFFF)};
@@ -64,7 +59,9 @@ int errorNumberOf(int storageFailure) {
 
 }  // namespace
 
-PageEvent nextPageEvent() { return decoded(jsNextEvent()); }
+PageEvent nextPageEvent() {
+    return decoded(jsNextEvent());
+}
 
 PageEvent waitPageEvent(int milliseconds, PageWaitKind kind) {
     return decoded(jsWaitEvent(milliseconds, static_cast<int>(kind)));
@@ -81,7 +78,9 @@ void pagePaint(const RgbaImage& image, PixelRows changed, const Viewport& viewpo
             viewport.y, viewport.width, viewport.height, drawable.width, drawable.height);
 }
 
-void pageSay(const std::string& utf8) { jsSay(utf8.c_str()); }
+void pageSay(const std::string& utf8) {
+    jsSay(utf8.c_str());
+}
 
 void pageShowGrid(const std::string& bytes, int columns) {
     jsShowGrid(bytes.data(), static_cast<int>(bytes.size()), columns);
@@ -91,7 +90,9 @@ void pageSetCodePage(const std::array<std::uint32_t, 256>& characters) {
     jsSetCodePage(characters.data());
 }
 
-double pageMilliseconds() { return jsMilliseconds(); }
+double pageMilliseconds() {
+    return jsMilliseconds();
+}
 
 PageTime pageTimeOfDay() {
     int left = jsTimeOfDay();
@@ -109,7 +110,9 @@ int pageKeepFile(const std::string& name) {
     return errorNumberOf(jsKeepFile(name.c_str()));
 }
 
-int pageLoadStorage(const char* directory) { return errorNumberOf(jsLoadStorage(directory)); }
+int pageLoadStorage(const char* directory) {
+    return errorNumberOf(jsLoadStorage(directory));
+}
 
 void pageEnded(int status, PageEnding ending, const std::string& text) {
     jsEnded(status, static_cast<int>(ending), text.c_str());

@@ -128,7 +128,8 @@ void WebFrontEnd::loadStorage() {
     const std::string directory = std::exchange(storageToLoad_, {});
     if (pageLoadStorage(directory.c_str()) != 0) {
         // Without lasting storage the game still plays; its files last until the page closes.
-        std::fprintf(stderr, "wexhollow: this browser keeps no files: saves last while the page is open\n");
+        std::fprintf(stderr,
+                     "wexhollow: this browser keeps no files: saves last while the page is open\n");
     }
 }
 

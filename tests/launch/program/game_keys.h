@@ -6,7 +6,9 @@ namespace wex::test_support {
 
 // Keys for the text stream: the start-up's two pauses and the title, a new game for ANN, then
 // what follows.
-inline std::string newGameThen(const std::string& keys) { return "\n\nN\nANN\n\n" + keys; }
+inline std::string newGameThen(const std::string& keys) {
+    return "\n\nN\nANN\n\n" + keys;
+}
 
 // A whole day: the welfare money, a bingo visit answered with YES until it is surely over (at
 // its prompts for Enter the answer is not used, at "WANT TO QUIT?" it leaves; back in town the

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "program/game_keys.h"
-#include "support/temp_dir.h"
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace wex {
 namespace {

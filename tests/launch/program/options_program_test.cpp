@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "program/game_keys.h"
-#include "support/temp_dir.h"
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace wex {
 namespace {
@@ -28,7 +28,7 @@ std::vector<std::string> namesIn(const std::filesystem::path& dir) {
 struct Answer {
     std::vector<std::string> arguments;
     int status;
-    std::string output;   // exact, or its first line when it ends with "..."
+    std::string output;  // exact, or its first line when it ends with "..."
     std::string errors;
 };
 
@@ -38,7 +38,9 @@ TEST(ProgramOptions, AnswersWithoutPlaying) {
         {{"--help"}, 0, "Usage: wexhollow [OPTION]...\n...", ""},
         {{"--version"}, 0, version, ""},
         {{"--bogus"}, 2, "", "wexhollow: unknown option '--bogus'; see 'wexhollow --help'\n"},
-        {{"--seed", "x"}, 2, "",
+        {{"--seed", "x"},
+         2,
+         "",
          "wexhollow: --seed 'x': not a whole number from 0 to 16777215; see 'wexhollow --help'\n"},
         {{"--dir", "missing"}, 2, "", "wexhollow: --dir 'missing': No such file or directory\n"},
     };
@@ -87,8 +89,8 @@ TEST(ProgramOptions, DirKeepsEveryFileInThatDirectory) {
     std::filesystem::create_directory("elsewhere");
     std::filesystem::current_path("elsewhere");
     const std::string saves = (dir.path() / "saves").string();
-    const auto loaded = runWithInput(WEXHOLLOW_PROGRAM, "\n\nL\nGRAN\n\n8\nGRAN\ny\n",
-                                     {"--dir=" + saves});
+    const auto loaded =
+        runWithInput(WEXHOLLOW_PROGRAM, "\n\nL\nGRAN\n\n8\nGRAN\ny\n", {"--dir=" + saves});
     EXPECT_EQ(loaded.status, 0) << loaded.output;
     EXPECT_NE(loaded.output.find("1. GRANNY'S STATUS"), std::string::npos) << loaded.output;
     const auto escaped = runWithInput(WEXHOLLOW_PROGRAM, "\n\nL\n../GRAN\n", {"--dir", saves});

@@ -22,8 +22,8 @@
 #include "hardening/scratch_mount.h"
 #include "program/game_keys.h"
 #include "support/file_bytes.h"
-#include "support/temp_dir.h"
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace wex {
 namespace {
@@ -233,8 +233,8 @@ TEST_F(Recordings, ARecordingStoppedByAFullDiskEndsWithItsLastWholeLineAndReplay
     ASSERT_FALSE(recording.empty());
     EXPECT_EQ(recording.back(), '\n');
     const auto lines = std::count(recording.begin(), recording.end(), '\n');
-    EXPECT_EQ(run.errors, "wexhollow: the recording 'r' stops after line " +
-                              std::to_string(lines) + ": File too large\n");
+    EXPECT_EQ(run.errors, "wexhollow: the recording 'r' stops after line " + std::to_string(lines) +
+                              ": File too large\n");
 
     const auto replayed = replayIn(player, dir.path() / "r");
     EXPECT_EQ(replayed.status, 0);
@@ -477,9 +477,8 @@ TEST_F(Recordings, ADamagedOrNewerRecordingIsRefusedByItsLineBeforeAnythingIsPla
     }
     const auto missing = replayIn(player, dir.path() / "missing");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.errors,
-              "wexhollow: --replay '" + (dir.path() / "missing").string() +
-                  "': No such file or directory\n");
+    EXPECT_EQ(missing.errors, "wexhollow: --replay '" + (dir.path() / "missing").string() +
+                                  "': No such file or directory\n");
 }
 
 }  // namespace

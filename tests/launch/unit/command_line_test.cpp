@@ -13,7 +13,8 @@ namespace {
 
 using Request = CommandLine::Request;
 
-CommandLine parse(std::vector<std::string> arguments, const ProgramInfo& program = kTerminalProgram) {
+CommandLine parse(std::vector<std::string> arguments,
+                  const ProgramInfo& program = kTerminalProgram) {
     return parseCommandLine(program, arguments);
 }
 
@@ -101,13 +102,15 @@ TEST(CommandLine, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--seed", "x"}, "wexhollow: --seed 'x': not a whole number from 0 to 16777215" + hint},
         {{"--seed", ""}, "wexhollow: --seed '': not a whole number from 0 to 16777215" + hint},
         {{"--seed", "-1"}, "wexhollow: --seed '-1': not a whole number from 0 to 16777215" + hint},
-        {{"--seed", "12x"}, "wexhollow: --seed '12x': not a whole number from 0 to 16777215" + hint},
+        {{"--seed", "12x"},
+         "wexhollow: --seed '12x': not a whole number from 0 to 16777215" + hint},
         {{"--seed", "16777216"},
          "wexhollow: --seed '16777216': not a whole number from 0 to 16777215" + hint},
         {{"--seed", "99999999999999999999"},
          "wexhollow: --seed '99999999999999999999': not a whole number from 0 to 16777215" + hint},
         {{"--dir", ""}, "wexhollow: --dir '': an empty name" + hint},
-        {{"--dir", "a", "--user-dir"}, "wexhollow: --dir and --user-dir cannot be used together" + hint},
+        {{"--dir", "a", "--user-dir"},
+         "wexhollow: --dir and --user-dir cannot be used together" + hint},
         {{"--record"}, "wexhollow: option '--record' needs a value" + hint},
         {{"--record", ""}, "wexhollow: --record '': an empty name" + hint},
         {{"--replay", ""}, "wexhollow: --replay '': an empty name" + hint},
@@ -127,7 +130,8 @@ TEST(CommandLine, RefusesWithOneLineNamingWhatIsWrong) {
          "wexhollow: --replay takes the recording's seed, not --seed" + hint},
         {{"--replay", "r", "--dir", "d"},
          "wexhollow: --replay plays in a scratch directory of its own, not in --dir or "
-         "--user-dir" + hint},
+         "--user-dir" +
+             hint},
         {{"game"}, "wexhollow: unexpected argument 'game'" + hint},
         {{"--", "--plain"}, "wexhollow: unexpected argument '--plain'" + hint},
         {{"game", "--plain"}, "wexhollow: unexpected argument 'game'" + hint},

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "support/temp_dir.h"
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace wex {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "support/temp_dir.h"
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace wex {
 namespace {
