@@ -4,9 +4,10 @@
 // when it has ended.
 import createWexhollow from './wexhollow.js';
 import { post, takeEvent, waitEvent } from './events.js';
-import { download, gameFilesOf } from './files.js';
+import { gameFilesOf } from './files.js';
+import { wireControls } from './controls.js';
 import { gameFocus, listenForKeys, listenToPad } from './keys.js';
-import { placeRecording, offerReplays, recordingToPlay } from './recordings.js';
+import { placeRecording, recordingToPlay } from './recordings.js';
 import { screenOn } from './screen.js';
 import { speakerInto } from './spoken.js';
 import { installTestHook } from './test_hook.js';
@@ -127,66 +128,7 @@ const files = gameFilesOf(program, {
   message: byId.fileMessage,
 });
 
-$('how-button').addEventListener('click', (event) => {
-  const panel = $('how-to-play');
-  panel.hidden = !panel.hidden;
-  /** @type {HTMLElement} */ (event.currentTarget).setAttribute('aria-expanded', String(!panel.hidden));
-  focus.focus();
-});
-// The page's own controls hand the keys back to the game once used.
-const filesButton = $('files-button');
-/** @param {boolean} shown */
-function showFiles(shown) {
-  byId.files.hidden = !shown;
-  filesButton.setAttribute('aria-expanded', String(shown));
-  if (shown) files.listFiles();
-}
-filesButton.addEventListener('click', () => {
-  showFiles(byId.files.hidden);
-  focus.focus();
-});
-// Escape closes the Files panel, and goes to the game only while it is closed.
-document.addEventListener('keydown', (event) => {
-  if (event.key !== 'Escape' || byId.files.hidden) return;
-  showFiles(false);
-  focus.focus();
-  event.preventDefault();
-  event.stopImmediatePropagation();
-}, { capture: true });
-for (const picker of byId.files.querySelectorAll('input[type="file"]')) {
-  picker.addEventListener('change', () => focus.focus());
-  picker.addEventListener('cancel', () => focus.focus());
-}
-offerReplays(/** @type {HTMLInputElement} */ ($('replay')), (why) => {
-  byId.fileMessage.textContent = why;
-  showFiles(true);
-});
-const wholeScale = /** @type {HTMLInputElement} */ ($('whole-scale'));
-wholeScale.checked = screen.scale() === 'whole';
-wholeScale.addEventListener('change', () => {
-  screen.setScale(wholeScale.checked ? 'whole' : 'fit');
-  focus.focus();
-});
-// Full screen is offered only where the browser has it (an iPhone's has none).
-const fullScreen = /** @type {any} */ (document);
-const game = /** @type {any} */ ($('game'));
-const fullScreenButton = $('full-screen');
-fullScreenButton.hidden = !(fullScreen.fullscreenEnabled || fullScreen.webkitFullscreenEnabled);
-fullScreenButton.addEventListener('click', () => {
-  if (fullScreen.fullscreenElement || fullScreen.webkitFullscreenElement) {
-    (fullScreen.exitFullscreen ?? fullScreen.webkitExitFullscreen).call(document);
-  } else if (game.requestFullscreen) {
-    game.requestFullscreen().catch(() => {});
-  } else {
-    game.webkitRequestFullscreen?.();
-  }
-  focus.focus();
-});
-$('screenshot').addEventListener('click', async () => {
-  focus.focus();
-  const blob = await screen.screenshot();
-  if (blob) download(blob, 'wexhollow.png');
-});
+wireControls({ screen, focus, files, filesPanel: byId.files, message: byId.fileMessage });
 
 const share = shareAndRecord(program, {
   line: $('share'),
