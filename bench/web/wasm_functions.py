@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Reads a .wasm linked with --profiling-funcs: each function's name, code size and callees.
+"""Reads a .wasm linked with --profiling-funcs: each function's name and code size.
 
     wasm_functions.py sizes PROGRAM.wasm [--top N]   the biggest functions and the libraries' sums
 """
