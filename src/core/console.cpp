@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <utility>
 
 #include "core/clock_seed.h"
@@ -22,8 +21,10 @@ constexpr std::string_view kModuleName = "WEXHOLLW";
 std::string locationCode(std::string_view message) {
     unsigned offset = 0;
     for (unsigned char c : message) offset = (offset * 31 + c) & 0xFFFF;
-    char code[16];
-    std::snprintf(code, sizeof code, "1F3A:%04X", offset);
+    std::string code = "1F3A:0000";
+    for (std::size_t at = code.size(); offset != 0; offset >>= 4) {
+        code[--at] = "0123456789ABCDEF"[offset & 0xF];
+    }
     return code;
 }
 

@@ -13,9 +13,11 @@ struct DecimalRead {
     std::errc error;  // result_out_of_range, invalid_argument, or none
 };
 
-// Reads a plain decimal ("1.5", "2e-3") into the nearest value, as std::from_chars does.
-// The browser build's C++ library cannot read floating point; its C library reads the same
-// way there, where the locale is always "C".
+// Reads a plain decimal ("1.5", "-2e-3": no "+", blank, "inf", "nan" or hex) into the
+// nearest value, ties to even, as std::from_chars does: the end of what was read,
+// invalid_argument where no digit begins it, result_out_of_range (value untouched) where the
+// nearest value is infinite, or zero from digits that are not all zero. The program's own
+// code, so that the browser's program links none of the C library's formatted reading.
 DecimalRead readDecimal(const char* first, const char* last, float& value);
 DecimalRead readDecimal(const char* first, const char* last, double& value);
 

@@ -1,13 +1,14 @@
 #include "core/number_format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <system_error>
 
 #include "core/decimal_text.h"
+#include "core/float_bits.h"
 
 namespace wex {
 
@@ -21,30 +22,84 @@ struct Decimal {
     int exponent = 0;    // e
 };
 
+// A whole number of up to 384 bits, enough for a float's mantissa times 5^149.
+class WideNumber {
+  public:
+    explicit WideNumber(std::uint32_t value) : words_{value}, size_(1) {}
+
+    void multiply(std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (int i = 0; i < size_; ++i) {
+            const std::uint64_t product = std::uint64_t{words_[i]} * factor + carry;
+            words_[i] = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0) words_[size_++] = static_cast<std::uint32_t>(carry);
+    }
+
+    // Divides by `divisor` and gives the remainder.
+    std::uint32_t divide(std::uint32_t divisor) {
+        std::uint64_t remainder = 0;
+        for (int i = size_ - 1; i >= 0; --i) {
+            const std::uint64_t part = (remainder << 32) | words_[i];
+            words_[i] = static_cast<std::uint32_t>(part / divisor);
+            remainder = part % divisor;
+        }
+        while (size_ > 1 && words_[size_ - 1] == 0) --size_;
+        return static_cast<std::uint32_t>(remainder);
+    }
+
+    bool isZero() const { return size_ == 1 && words_[0] == 0; }
+
+  private:
+    std::array<std::uint32_t, 12> words_;
+    int size_;
+};
+
+// Every decimal digit of a float, exactly: `count` digits, the first nonzero, the first
+// worth 10^exponent.
+struct ExactDigits {
+    std::array<char, 120> digits;  // a float has at most 112 significant digits
+    int count = 0;
+    int exponent = 0;
+};
+
+// The float is m x 2^e; for e < 0 that is m x 5^-e x 10^e, a whole number of digits.
+ExactDigits exactDigits(float magnitude) {
+    const std::uint32_t bits = floatBits(magnitude);
+    const int biased = static_cast<int>(bits >> 23);
+    const std::uint32_t fraction = bits & 0x7FFFFFu;
+    WideNumber whole(biased == 0 ? fraction : fraction | 0x800000u);
+    int binaryExponent = (biased == 0 ? 1 : biased) - 150;
+    int lastDigitExponent = 0;
+    for (; binaryExponent > 0; --binaryExponent) whole.multiply(2);
+    for (; binaryExponent < 0; ++binaryExponent, --lastDigitExponent) whole.multiply(5);
+
+    std::array<char, 126> reversed{};  // the digits from the last, nine at a time
+    int count = 0;
+    while (!whole.isZero()) {
+        std::uint32_t group = whole.divide(1000000000u);
+        for (int i = 0; i < 9; ++i, group /= 10)
+            reversed[count++] = static_cast<char>('0' + group % 10);
+    }
+    while (count > 1 && reversed[count - 1] == '0') --count;
+    ExactDigits exact;
+    exact.count = count;
+    exact.exponent = lastDigitExponent + count - 1;
+    for (int i = 0; i < count; ++i) exact.digits[i] = reversed[count - 1 - i];
+    return exact;
+}
+
 // Cuts the exact decimal expansion after 7 significant digits and rounds up
 // when the 8th digit is 5 or more.
 Decimal roundToSevenDigits(float magnitude) {
     if (magnitude == 0.0f) return {"0", 0};
-    // A double holds every float exactly; 120 digits hold its whole expansion.
-    // The C library's conversion is exact, in every build; the point is the locale's.
-    char buffer[160];
-    const int length =
-        std::snprintf(buffer, sizeof buffer, "%.120e", static_cast<double>(magnitude));
-    const std::string_view text(buffer, static_cast<std::size_t>(length));
-    const std::size_t ePos = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(),
-                    exponent);
-
-    char mantissa[sizeof buffer];  // every digit, without the point
-    std::size_t digits = 0;
-    for (char c : text.substr(0, ePos)) {
-        if (c >= '0' && c <= '9') mantissa[digits++] = c;
-    }
+    const ExactDigits exact = exactDigits(magnitude);
+    const auto digit = [&exact](int i) { return i < exact.count ? exact.digits[i] - '0' : 0; };
     std::int64_t kept = 0;
-    for (int i = 0; i < kSignificantDigits; ++i) kept = kept * 10 + (mantissa[i] - '0');
-    if (mantissa[kSignificantDigits] >= '5') ++kept;
-    int e = exponent - (kSignificantDigits - 1);
+    for (int i = 0; i < kSignificantDigits; ++i) kept = kept * 10 + digit(i);
+    if (digit(kSignificantDigits) >= 5) ++kept;
+    int e = exact.exponent - (kSignificantDigits - 1);
     while (kept % 10 == 0) {
         kept /= 10;
         ++e;

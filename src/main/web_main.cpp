@@ -3,7 +3,8 @@
 // page learns how it ended.
 #include <sys/stat.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -96,7 +97,11 @@ extern "C" int wexhollow_upload_name(const char* name, char* reply, int capacity
         answer = error.what();
         accepted = 0;
     }
-    std::snprintf(reply, static_cast<std::size_t>(capacity), "%s", answer.c_str());
+    if (capacity > 0) {  // as much as fits, and the terminating zero
+        const std::size_t kept = std::min(answer.size(), static_cast<std::size_t>(capacity) - 1);
+        std::memcpy(reply, answer.data(), kept);
+        reply[kept] = '\0';
+    }
     return accepted;
 }
 

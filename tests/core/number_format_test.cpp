@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <utility>
+
+#include "core/float_bits.h"
 
 namespace wex {
 namespace {
@@ -73,6 +80,72 @@ TEST(NumberText, EveryFloatGivesAShortWellFormedText) {
             ASSERT_NEAR(parsed.value, value, std::fabs(value) * 1e-6f) << text;
         }
     }
+}
+
+// The 7 digits the C library's exact expansion gives, rounded up from an 8th digit of 5 or
+// more, as a digit string without trailing zeros and the power of ten of its first digit.
+std::pair<std::string, int> sevenDigitsOfTheExpansion(float magnitude) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "%.120e", static_cast<double>(magnitude));
+    std::string digits;
+    const char* at = buffer;
+    for (; *at != 'e'; ++at) {
+        if (*at != '.') digits += *at;
+    }
+    int power = std::atoi(at + 1);
+    long kept = std::stol(digits.substr(0, 7)) + (digits[7] >= '5' ? 1 : 0);
+    if (kept == 10000000) {
+        kept = 1000000;
+        ++power;
+    }
+    std::string text = std::to_string(kept);
+    while (text.size() > 1 && text.back() == '0') text.pop_back();
+    return {text, power};
+}
+
+// The same from the console's text: " 1.5E+10", "-.0025", " 12.5".
+std::pair<std::string, int> sevenDigitsOfTheText(const std::string& text) {
+    std::string digits;
+    int pointAt = -1, firstDigitAt = -1, power = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == 'E') {
+            power = std::stoi(text.substr(i + 1));
+            break;
+        }
+        if (text[i] == '.') {
+            pointAt = static_cast<int>(digits.size());
+        } else if (firstDigitAt >= 0 || text[i] != '0') {
+            if (firstDigitAt < 0) firstDigitAt = static_cast<int>(digits.size());
+            digits += text[i];
+        } else {
+            digits += '0';  // a zero after the point, before the first digit
+        }
+    }
+    const int leadingZeros = firstDigitAt;
+    if (pointAt < 0) pointAt = static_cast<int>(digits.size());
+    std::string significant = digits.substr(static_cast<std::size_t>(leadingZeros));
+    while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
+    const int firstPower = text.find('E') != std::string::npos ? power : pointAt - leadingZeros - 1;
+    return {significant, firstPower};
+}
+
+TEST(NumberText, RoundsTheExactExpansionAsTheCLibraryWritesIt) {
+    std::mt19937 random(20261226);
+    int failures = 0;
+    for (int i = 0; i < 300000; ++i) {
+        // Every magnitude, and whole numbers past the short path's reach.
+        std::uint32_t bits = random() & 0x7FFFFFFFu;
+        if (i % 4 == 0) bits = floatBits(std::ldexp(static_cast<float>(random() % 16777216), 7));
+        const float value = floatFromBits(bits);
+        if (!std::isfinite(value) || value == 0.0f) continue;
+        const auto expected = sevenDigitsOfTheExpansion(value);
+        const auto shown = sevenDigitsOfTheText(numberText(value));
+        if (shown != expected && ++failures <= 10) {
+            ADD_FAILURE() << numberText(value) << " for bits " << bits << ": expected "
+                          << expected.first << " x 10^" << expected.second;
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 struct ParseCase {
