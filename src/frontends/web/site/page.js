@@ -137,14 +137,6 @@ const share = shareAndRecord(program, {
   message: $('share-message'),
   record: /** @type {HTMLButtonElement} */ ($('record')),
 });
-// The service worker fetches the whole site to keep it: only once the game shows, so that a
-// first visit's download goes to the first frame first.
-let offlineOffered = false;
-function offerOffline() {
-  if (offlineOffered) return;
-  offlineOffered = true;
-  offerUpdates($('update'), /** @type {HTMLButtonElement} */ ($('update-reload')));
-}
 
 const options = new URLSearchParams(location.search);
 const sayEnded = endedBox({
@@ -203,6 +195,16 @@ byId.withoutSeed.addEventListener('click', () => {
 });
 
 const speaker = speakerInto($('spoken'));
+// The first frame ends the loading, and the game has begun: its recording names its seed.
+// The service worker fetches the whole site to keep it only then, so that a first visit's
+// download goes to the first frame first.
+let firstFrameShown = false;
+function showedFirstFrame() {
+  firstFrameShown = true;
+  loading.done();
+  share.begun();
+  offerUpdates($('update'), /** @type {HTMLButtonElement} */ ($('update-reload')));
+}
 /** @type {Record<string, Function>} */
 const page = {
   nextEvent: takeEvent,
@@ -211,14 +213,11 @@ const page = {
     return waitEvent(milliseconds);
   },
   drawableSize: screen.drawableSize,
-  // The first frame ends the loading, and the game has begun: it has a seed. The program
-  // starts before the lock is known; a tab without it keeps no frame.
+  // The program starts before the lock is known; a tab without it keeps no frame.
   paint: /** @type {(...frame: Parameters<typeof screen.paint>) => void} */ ((...frame) => {
     if (!playsHere) return;
     screen.paint(...frame);
-    loading.done();
-    share.begun();
-    offerOffline();
+    if (!firstFrameShown) showedFirstFrame();
   }),
   say: answerTheLoad(speaker.say, post),
   // The program starts while the lock is asked for; without it, it waits here for good.
@@ -281,12 +280,12 @@ Object.assign(program, {
   },
 });
 
+// A page that starts no game lets go of the files once it holds them.
+if (!hasWebAssembly || unavailable) filesHeld.then(() => letGoOfTheFiles());
 if (!hasWebAssembly) {
-  filesHeld.then(() => letGoOfTheFiles());
   failed('no-webassembly');
 } else if (unavailable) {
   // A recording that cannot be had starts no game: a new game is the player's choice.
-  filesHeld.then(() => letGoOfTheFiles());
   stopped(...unavailable);
 } else {
   // The game's storage opens and the program starts while the lock is asked for; a tab that

@@ -55,9 +55,8 @@ export function shareAndRecord(program, parts) {
     download(new Blob([bytes], { type: 'text/plain' }), `wexhollow-${seed ?? 'game'}.rec`);
   });
   return {
-    // Once the game has begun: it has a seed, and a recording.
+    // At the game's first frame: it has a seed, and a recording (a replay has neither).
     begun() {
-      if (seed !== null) return;
       seed = recordedSeed(program);
       if (seed === null) return;
       parts.seed.value = seed;
