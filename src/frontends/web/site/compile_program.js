@@ -77,4 +77,5 @@ async function compileProgram() {
 
 export const compiledProgram = hasWebAssembly ? compileProgram()
                                               : Promise.reject(new Error('no WebAssembly'));
-compiledProgram.catch(() => {}).then(begun);  // a page that starts no game has no use for it
+// A page that starts no game has no use for it; a failed download has begun nothing.
+compiledProgram.catch(() => {}).then(begun);
