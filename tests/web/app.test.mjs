@@ -72,19 +72,34 @@ describe('loading and failing', () => {
     await context.close();
   });
 
-  test('a program answered 404 says so in words, and "Try again" plays once it is there', async () => {
+  // The program and its glue are fetched apart; either one missing stops the start in words.
+  for (const name of ['wexhollow.wasm', 'wexhollow.js']) {
+    test(`${name} answered 404 says so in words, and "Try again" plays once it is there`, async () => {
+      const context = await plainContext();
+      const page = await context.newPage();
+      await page.route(`**/${name}`, (route) => route.fulfill({ status: 404, body: 'missing' }));
+      await page.goto(site.address);
+      assert.equal(await waitForEnd(page), 1);
+      const words = await endedWords(page);
+      assert.equal(words.headline, 'The game could not be started.');
+      assert.match(words.why, /could not be loaded/);
+      assert.doesNotMatch(words.why, kNotForPlayers);
+      assert.equal(await page.locator('#loading').isVisible(), false);
+      await page.unroute(`**/${name}`);
+      await Promise.all([page.waitForEvent('load'), page.click('#try-again')]);
+      await waitForText(page, kIntro);
+      await context.close();
+    });
+  }
+
+  test('a program sent as another type than application/wasm still plays', async () => {
     const context = await plainContext();
     const page = await context.newPage();
-    await page.route('**/wexhollow.wasm', (route) => route.fulfill({ status: 404, body: 'missing' }));
+    const program = readFileSync(join(siteDir, 'wexhollow.wasm'));
+    await page.route('**/wexhollow.wasm', (route) => route.fulfill({
+      status: 200, contentType: 'application/octet-stream', body: program,
+    }));
     await page.goto(site.address);
-    assert.equal(await waitForEnd(page), 1);
-    const words = await endedWords(page);
-    assert.equal(words.headline, 'The game could not be started.');
-    assert.match(words.why, /could not be loaded/);
-    assert.doesNotMatch(words.why, kNotForPlayers);
-    assert.equal(await page.locator('#loading').isVisible(), false);
-    await page.unroute('**/wexhollow.wasm');
-    await Promise.all([page.waitForEvent('load'), page.click('#try-again')]);
     await waitForText(page, kIntro);
     await context.close();
   });

@@ -3,26 +3,6 @@
 // the program's bytes as they arrive and goes at the program's first frame.
 
 /**
- * The response, its bytes counted as they arrive.
- * @param {Response} response
- * @param {(received: number) => void} onBytes
- */
-export function counted(response, onBytes) {
-  if (!response.body) return response;
-  let received = 0;
-  const counter = new TransformStream({
-    transform(chunk, controller) {
-      received += chunk.byteLength;
-      onBytes(received);
-      controller.enqueue(chunk);
-    },
-  });
-  return new Response(response.body.pipeThrough(counter), {
-    status: response.status, statusText: response.statusText, headers: response.headers,
-  });
-}
-
-/**
  * The bar in its box. The build writes the program's size on it (data-program-bytes), as a
  * compressed download's length tells nothing of the bytes the page reads.
  * @param {HTMLElement} box

@@ -1,8 +1,9 @@
 // @ts-check
-// The page around the game, at its start: it compiles the program, wires the screen, the
-// keys, the files and the recordings to it, starts it with the address's options and says
-// when it has ended.
-import createWexhollow from './wexhollow.js';
+// The page around the game, at its start: it wires the screen, the keys, the files and the
+// recordings to the program compile_program.js compiles, starts it with the address's options
+// and says when it has ended.
+import { compileBegun, compiledProgram, followProgram, hasWebAssembly, ProgramUnavailable }
+  from './compile_program.js';
 import { post, takeEvent, waitEvent } from './events.js';
 import { gameFilesOf } from './files.js';
 import { wireControls } from './controls.js';
@@ -12,7 +13,7 @@ import { screenOn } from './screen.js';
 import { speakerInto } from './spoken.js';
 import { installTestHook } from './test_hook.js';
 import { endedBox, endingWords, failureWords } from './endings.js';
-import { counted, loadingBar } from './loading.js';
+import { loadingBar } from './loading.js';
 import { offerUpdates } from './offline.js';
 import { answerTheLoad, loadOnNextStart } from './load_save.js';
 import { kRecordingPath, shareAndRecord } from './share.js';
@@ -39,42 +40,13 @@ let playsHere = true;
 
 const $ = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id));
 const loading = loadingBar($('loading'), /** @type {HTMLProgressElement} */ ($('loading-bar')));
+followProgram(loading);
+// The page's own set-up and the glue's wait until the program's compile has begun: it runs
+// beside them, away from this thread.
+await compileBegun;
+const glue = import('./wexhollow.js');
+glue.catch(() => {});
 
-// Why the program could not be had: a file missing (or the network gone), or one damaged.
-class ProgramUnavailable extends Error {
-  /** @param {'missing' | 'broken'} why */
-  constructor(why) {
-    super(why);
-    this.why = why;
-  }
-}
-
-// The program compiles while it downloads, and while the page looks for a recording and
-// takes the lock, rather than after them; the loading bar follows its bytes.
-async function compileProgram() {
-  let response;
-  try {
-    response = await fetch(new URL('wexhollow.wasm', import.meta.url), { credentials: 'same-origin' });
-  } catch {
-    throw new ProgramUnavailable('missing');
-  }
-  if (!response.ok) throw new ProgramUnavailable('missing');
-  loading.sized(response);
-  const arriving = counted(response, loading.arrived);
-  try {
-    return await WebAssembly.compileStreaming(arriving.clone());
-  } catch {
-    // A host that sends it as another type than application/wasm: compiled once it is all here.
-    try {
-      return await WebAssembly.compile(await arriving.arrayBuffer());
-    } catch {
-      throw new ProgramUnavailable('broken');
-    }
-  }
-}
-const hasWebAssembly = typeof WebAssembly === 'object';
-const compiledProgram = hasWebAssembly ? compileProgram() : Promise.reject(new Error('no WebAssembly'));
-compiledProgram.catch(() => {});  // a page that starts no game has no use for it
 const byId = {
   canvas: /** @type {HTMLCanvasElement} */ ($('screen')),
   typing: /** @type {HTMLInputElement} */ ($('typing')),
@@ -291,7 +263,10 @@ if (!hasWebAssembly) {
   // The game's storage opens and the program starts while the lock is asked for; a tab that
   // gets no lock only looks.
   files.openGameDatabase();
-  createWexhollow(program).catch(failedWith);
+  // The glue is read only now (index.html preloads it): the program compiles meanwhile.
+  glue.then(({ default: createWexhollow }) => createWexhollow(program),
+            () => { throw new ProgramUnavailable('missing'); })
+    .catch(failedWith);
   if (!await filesHeld) {
     // The program waits for good for its files; a frame it drew already goes.
     playsHere = false;
