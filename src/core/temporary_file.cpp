@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -44,8 +46,11 @@ bool isTemporaryName(std::string_view prefix, std::string_view name) {
 // nullopt with errno on any failure but a name already taken.
 template <class Take>
 std::optional<std::string> takeFreshName(std::string_view prefix, Take take) {
-    std::random_device seed;
-    std::mt19937 random(seed());
+    // Seeded by the system itself: std::random_device would bring the library's error messages,
+    // and printf with them, into the browser's program.
+    std::uint32_t seed = 0;
+    if (getentropy(&seed, sizeof seed) != 0) return std::nullopt;
+    std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> pick(0, kNameCharacters.size() - 1);
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
         std::string candidate(prefix);

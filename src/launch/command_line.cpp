@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/decimal_text.h"
+#include "core/error_line.h"
 #include "core/random_generator.h"
 
 #ifndef WEXHOLLOW_VERSION
@@ -298,7 +299,7 @@ std::optional<int> answerWithoutPlaying(const ProgramInfo& program, const Comman
             std::fputs(versionText(program).c_str(), stdout);
             return 0;
         case CommandLine::Request::Refused:
-            std::fprintf(stderr, "%s\n", line.refusal.c_str());
+            writeErrorLine(line.refusal);
             return kStatusUsage;
     }
     return kStatusUsage;

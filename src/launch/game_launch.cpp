@@ -1,10 +1,10 @@
 #include "launch/game_launch.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "core/clock_seed.h"
 #include "core/console.h"
+#include "core/error_line.h"
 #include "core/game_state.h"
 #include "core/program_end.h"
 #include "frontend_support/recording/recording_front_end.h"
@@ -81,19 +81,18 @@ int runGame(const ProgramInfo& program, const LaunchOptions& options,
     } catch (const ProgramEnd& end) {
         status = end.status;
     } catch (const LaunchError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        writeErrorLine(error.what());
         status = error.status();
     } catch (const RecordingMismatch& error) {
-        std::fprintf(stderr, "%s: %s %s\n", name.c_str(), options.replayPath->c_str(),
-                     error.what());
+        writeErrorLine(name + ": " + *options.replayPath + " " + error.what());
         status = kStatusFatal;
     } catch (const std::exception& error) {
         // A console failure that the game did not turn into its fatal report is a bug.
-        std::fprintf(stderr, "%s: internal error: %s\n", name.c_str(), error.what());
+        writeErrorLine(name + ": internal error: " + error.what());
         status = kStatusFatal;
     }
     if (const auto report = launch ? launch->lateReport() : std::nullopt) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), report->c_str());
+        writeErrorLine(name + ": " + *report);
     }
     return status;
 }

@@ -1,14 +1,15 @@
 #include "launch/scratch_directory.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <stdexcept>
 #include <string_view>
-#include <system_error>
 
 #include "core/environment.h"
 #include "core/file_system.h"
@@ -31,10 +32,28 @@ void layOut(const RecordedFile& file) {
     const FileSystem& files = systemFiles();
     const int fd = openRetrying(files, host.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) throw std::system_error(errno, std::generic_category(), host);
+    if (fd < 0) throw std::runtime_error(host + ": " + std::strerror(errno));
     UniqueFd out(files, fd);
     writeAll(files, fd, 0, file.bytes);
     out.closeChecked();
+}
+
+// As far as it goes, the failures passed over: a link is removed, never followed.
+void removeTree(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return;
+    if (!S_ISDIR(info.st_mode)) {
+        unlink(path.c_str());
+        return;
+    }
+    if (DIR* directory = opendir(path.c_str())) {
+        while (const dirent* entry = readdir(directory)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") removeTree(path + "/" + entry->d_name);
+        }
+        closedir(directory);
+    }
+    rmdir(path.c_str());
 }
 
 }  // namespace
@@ -50,7 +69,7 @@ ScratchDirectory::ScratchDirectory(const std::string& programName,
     }
     path_ = pattern;
     try {
-        if (chdir(path_.c_str()) != 0) throw std::system_error(errno, std::generic_category());
+        if (chdir(path_.c_str()) != 0) throw std::runtime_error(std::strerror(errno));
         for (const RecordedFile& file : files) {
             if (signals) signals->endOnTermination();
             layOut(file);
@@ -71,8 +90,7 @@ ScratchDirectory::~ScratchDirectory() {
 }
 
 void ScratchDirectory::removeAll() const {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    removeTree(path_);
 }
 
 }  // namespace wex

@@ -179,8 +179,8 @@ bool setColumns(const PsfFont& font, int glyph, int row, int& first, int& last) 
 BoxGeometry boxGeometryOf(const PsfFont& font, int cellHeight) {
     BoxGeometry usual{3, 4, cellHeight / 2 - 1};
     BoxGeometry found = usual;
-    const int vertical = font.glyphFor(U'│');
-    const int horizontal = font.glyphFor(U'─');
+    const int vertical = font.glyphFor(kBoxGeometryVertical);
+    const int horizontal = font.glyphFor(kBoxGeometryHorizontal);
     if (vertical < 0 || horizontal < 0) return usual;
     if (!setColumns(font, vertical, cellHeight / 2, found.singleLeft, found.singleRight))
         return usual;

@@ -18,8 +18,12 @@ struct BoxGeometry {
     friend bool operator==(BoxGeometry, BoxGeometry) = default;
 };
 
-// The geometry of the font's own single lines, from its glyphs for U+2502 and U+2500, so
-// that drawn characters join the font's; the usual VGA geometry when it has none.
+// The characters whose glyphs in the font give the geometry.
+inline constexpr char32_t kBoxGeometryVertical = U'│';
+inline constexpr char32_t kBoxGeometryHorizontal = U'─';
+
+// The geometry of the font's own single lines, from its glyphs for the two characters above,
+// so that drawn characters join the font's; the usual VGA geometry when it has none.
 BoxGeometry boxGeometryOf(const PsfFont& font, int cellHeight);
 
 // The 40 single- and double-line box-drawing characters of code page 437 (0xB3 to 0xDA but

@@ -4,10 +4,10 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "core/cp437.h"
+#include "core/error_line.h"
 #include "core/file_errors.h"
 #include "core/record_file.h"
 #include "core/screen.h"
@@ -128,8 +128,7 @@ void WebFrontEnd::loadStorage() {
     const std::string directory = std::exchange(storageToLoad_, {});
     if (pageLoadStorage(directory.c_str()) != 0) {
         // Without lasting storage the game still plays; its files last until the page closes.
-        std::fprintf(stderr,
-                     "wexhollow: this browser keeps no files: saves last while the page is open\n");
+        writeErrorLine("wexhollow: this browser keeps no files: saves last while the page is open");
     }
 }
 

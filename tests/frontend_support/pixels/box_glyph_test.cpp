@@ -9,11 +9,14 @@
 #include "frontend_support/pixels/box_glyphs.h"
 #include "frontend_support/pixels/cell_font.h"
 #include "frontend_support/pixels/psf_font.h"
+#include "glyph_picture.h"
 #include "test_fonts.h"
 #include "unpacked_fonts.h"
 
 namespace wex {
 namespace {
+
+using test_support::picture;
 
 bool isBoxDrawing(int byte) {
     return byte >= 0xB3 && byte <= 0xDA && byte != 0xDB;
@@ -32,15 +35,6 @@ Glyph fontGlyph(const PsfFont& font, char32_t character, int height) {
         }
     }
     return glyph;
-}
-
-std::string picture(const Glyph& glyph, int height) {
-    std::string text;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < kCellWidth; ++x) text += glyph.pixelSet(x, y) ? '#' : '.';
-        text += '\n';
-    }
-    return text;
 }
 
 struct FontCase {

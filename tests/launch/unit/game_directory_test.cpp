@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/environment_value.h"
 #include "support/temp_dir.h"
 
 namespace wex {
@@ -32,29 +33,10 @@ TEST(UserDataDirectory, FollowsTheDesktopsDataDirectory) {
     }
 }
 
-// Puts an environment variable back as it was when the test ends.
-class EnvironmentValue {
-  public:
-    EnvironmentValue(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~EnvironmentValue() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(GameDirectory, TheUserDirectoryIsMadePrivateAndEntered) {
     test_support::TempDir dir;
     const auto dataHome = dir.path() / "new" / "share";
-    EnvironmentValue xdg("XDG_DATA_HOME", dataHome.string());
+    test_support::EnvironmentValue xdg("XDG_DATA_HOME", dataHome.string());
     LaunchOptions options;
     options.userDirectory = true;
     enterGameDirectory(kTerminalProgram, options);
@@ -93,7 +75,7 @@ TEST(GameDirectory, TheUserDirectoryIsMadeWithOnlyTheDirectoriesItsPathUses) {
         test_support::TempDir dir;
         std::filesystem::create_directories(dir.path() / "real" / "deep");
         std::filesystem::create_directory_symlink("real/deep", dir.path() / "link");
-        EnvironmentValue xdg("XDG_DATA_HOME", (dir.path() / c.dataHome).string());
+        test_support::EnvironmentValue xdg("XDG_DATA_HOME", (dir.path() / c.dataHome).string());
         LaunchOptions options;
         options.userDirectory = true;
         enterGameDirectory(kTerminalProgram, options);
