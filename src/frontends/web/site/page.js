@@ -263,7 +263,7 @@ Object.assign(program, {
   page,
   arguments: moduleArguments,
   preRun: [() => {
-    if (recording !== null) placeRecording(program.FS, recording);
+    if (recording !== null) placeRecording(program, recording);
   }],
   instantiateWasm: (/** @type {WebAssembly.Imports} */ imports,
                     /** @type {(instance: WebAssembly.Instance) => void} */ receive) => {
