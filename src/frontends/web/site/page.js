@@ -259,6 +259,7 @@ if (recording !== null) {
   if (options.has('seed')) moduleArguments.push('--seed', /** @type {string} */ (options.get('seed')));
 }
 
+// The glue reads only these options (INCOMING_MODULE_JS_API in src/main/CMakeLists.txt).
 Object.assign(program, {
   page,
   arguments: moduleArguments,
