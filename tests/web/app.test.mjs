@@ -104,6 +104,37 @@ describe('loading and failing', () => {
     await context.close();
   });
 
+  test('a program that aborts while it plays says so in words', async () => {
+    const context = await plainContext();
+    // Once asked, every call into the program throws: the next key's resumption is then the
+    // toolchain's abort, which only the module's onAbort tells the page of.
+    await context.addInitScript(() => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = async (...how) => {
+        const made = await instantiate(...how);
+        const instance = made instanceof WebAssembly.Instance ? made : made.instance;
+        const exports = Object.fromEntries(Object.entries(instance.exports).map(([name, value]) => [
+          name, typeof value !== 'function' ? value : (...call) => {
+            if (window.breakTheProgram) throw new Error('broken');
+            return value(...call);
+          }]));
+        return made instanceof WebAssembly.Instance ? { exports } : { module: made.module, instance: { exports } };
+      };
+    });
+    const page = await context.newPage();
+    await page.goto(site.address);
+    await waitForText(page, kIntro);
+    await page.evaluate(() => { window.breakTheProgram = true; });
+    await page.keyboard.press('Enter');
+    assert.equal(await waitForEnd(page), 1);
+    const words = await endedWords(page);
+    assert.equal(words.headline, 'The game could not be started.');
+    assert.match(words.why, /arrived damaged, or the browser stopped it/);
+    assert.doesNotMatch(words.why, kNotForPlayers);
+    assert.equal(await page.locator('#try-again').isVisible(), true);
+    await context.close();
+  });
+
   test('a browser without WebAssembly is told so, in words', async () => {
     const context = await plainContext();
     await context.addInitScript(() => { delete window.WebAssembly; });

@@ -81,7 +81,8 @@ export function withProgramText(program, name, replySize, ask) {
  */
 
 /**
- * The files of the program (the Emscripten module, whose FS holds them) and their panel.
+ * The files of the program (the Emscripten module, whose file system holds them, its calls
+ * exported as FS_readFile and the like) and their panel.
  * @param {any} program
  * @param {FilesPanel} panel
  */
@@ -159,7 +160,7 @@ export function gameFilesOf(program, panel) {
     const prefix = `${gameDirectory}/`;
     try {
       // The program may have made it already, to start before its files are in.
-      if (!program.FS.analyzePath(gameDirectory).exists) program.FS.mkdir(gameDirectory);
+      if (!program.FS_analyzePath(gameDirectory).exists) program.FS_mkdir(gameDirectory);
       database = await (gameDirectory === kGameDirectory && gameDatabase ? gameDatabase
                                                                         : openDatabase(gameDirectory));
       const { done } = transact('readonly', (files) => [files.getAllKeys(), files.getAll()]);
@@ -169,11 +170,11 @@ export function gameFilesOf(program, panel) {
       keys.result.forEach((key, at) => {
         const name = typeof key === 'string' && key.startsWith(prefix) ? key.slice(prefix.length) : '';
         if (isTemporaryName(name)) stale.push(key);
-        else if (name && !name.includes('/') && program.FS.isFile(entries.result[at].mode)) {
-          program.FS.writeFile(key, entries.result[at].contents);
+        else if (name && !name.includes('/') && program.FS_isFile(entries.result[at].mode)) {
+          program.FS_writeFile(key, entries.result[at].contents);
           // The time it was last written, for the Files panel.
           const written = new Date(entries.result[at].timestamp).getTime();
-          if (written) program.FS.utime(key, written, written);
+          if (written) program.FS_utime(key, written, written);
         }
       });
       // A failure only leaves them, hidden, for the next start.
@@ -189,10 +190,9 @@ export function gameFilesOf(program, panel) {
 
   /** @param {string} path */
   function fileEntry(path) {
-    const FS = program.FS;
-    if (!FS.analyzePath(path).exists) return null;
-    const info = FS.stat(path);
-    return { timestamp: info.mtime, mode: info.mode, contents: FS.readFile(path) };
+    if (!program.FS_analyzePath(path).exists) return null;
+    const info = program.FS_stat(path);
+    return { timestamp: info.mtime, mode: info.mode, contents: program.FS_readFile(path) };
   }
 
   /**
@@ -219,7 +219,7 @@ export function gameFilesOf(program, panel) {
       const contents = new Uint8Array(await file.arrayBuffer());
       const entry = { timestamp: new Date(), mode: kFileMode, contents };
       const failure = await write((files) => files.put(entry, path));
-      if (!failure) program.FS.writeFile(path, contents);
+      if (!failure) program.FS_writeFile(path, contents);
       return failure;
     } catch (error) {
       return StorageFailure.Failed;
@@ -230,11 +230,10 @@ export function gameFilesOf(program, panel) {
 
   /** The names of the game's files, sorted. @returns {string[]} */
   function names() {
-    if (!directory || !program.FS) return [];
-    const FS = program.FS;
-    return FS.readdir(directory).filter((/** @type {string} */ name) => {
+    if (!directory || !program.FS_readdir) return [];
+    return program.FS_readdir(directory).filter((/** @type {string} */ name) => {
       if (name.startsWith('.')) return false;  // temporary files of a save being written
-      return FS.isFile(FS.stat(`${directory}/${name}`).mode);
+      return program.FS_isFile(program.FS_stat(`${directory}/${name}`).mode);
     }).sort();
   }
 
@@ -255,7 +254,7 @@ export function gameFilesOf(program, panel) {
   async function remove(/** @type {string} */ name) {
     if (!window.confirm(`Delete ${name}? It cannot be brought back.`)) return;
     const path = `${directory}/${name}`;
-    if (program.FS.analyzePath(path).exists) program.FS.unlink(path);
+    if (program.FS_analyzePath(path).exists) program.FS_unlink(path);
     const failure = await keepFile(name);
     panel.message.textContent = failure ? `${name} is gone from the game, but this browser may keep it`
                                         : `${name} deleted`;
@@ -264,7 +263,7 @@ export function gameFilesOf(program, panel) {
   function listFiles() {
     const shown = names();
     panel.list.replaceChildren(...shown.map((name) => {
-      const info = program.FS.stat(`${directory}/${name}`);
+      const info = program.FS_stat(`${directory}/${name}`);
       const item = document.createElement('li');
       const title = document.createElement('span');
       title.className = 'file-name';
@@ -274,7 +273,7 @@ export function gameFilesOf(program, panel) {
       const kind = kindOf(name);
       facts.textContent = `${kind ? `${kind}, ` : ''}${sizeText(info.size)}, written ${new Date(info.mtime).toLocaleString()}`;
       item.append(title, facts, button(`Download ${name}`, () => {
-        const bytes = program.FS.readFile(`${directory}/${name}`);
+        const bytes = program.FS_readFile(`${directory}/${name}`);
         download(new Blob([bytes], { type: 'application/octet-stream' }), name);
       }), button(`Delete ${name}`, () => remove(name)));
       return item;
@@ -298,7 +297,7 @@ export function gameFilesOf(program, panel) {
   panel.upload.addEventListener('change', async () => {
     const file = panel.upload.files?.[0];
     panel.upload.value = '';
-    if (!file || !program.FS) return;
+    if (!file || !program.FS_writeFile) return;
     const upload = uploadName(file.name);
     if (!upload.accepted) {
       // Isolated, so a name that turns the writing direction cannot turn the message.

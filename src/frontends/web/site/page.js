@@ -231,11 +231,12 @@ if (recording !== null) {
   if (options.has('seed')) moduleArguments.push('--seed', /** @type {string} */ (options.get('seed')));
 }
 
+// The glue reads only these options (INCOMING_MODULE_JS_API in src/main/CMakeLists.txt).
 Object.assign(program, {
   page,
   arguments: moduleArguments,
   preRun: [() => {
-    if (recording !== null) placeRecording(program.FS, recording);
+    if (recording !== null) placeRecording(program, recording);
   }],
   instantiateWasm: (/** @type {WebAssembly.Imports} */ imports,
                     /** @type {(instance: WebAssembly.Instance) => void} */ receive) => {

@@ -132,11 +132,11 @@ export async function recordingToPlay(options) {
 
 /**
  * Puts the recording where the program reads it, and makes that its directory.
- * @param {any} FS the program's file system
+ * @param {any} program the Emscripten module, with its file system's calls
  * @param {Recording} recording
  */
-export function placeRecording(FS, recording) {
-  FS.mkdir(kReplayDirectory);
-  FS.chdir(kReplayDirectory);
-  FS.writeFile(recording.name, recording.bytes, { canOwn: true });
+export function placeRecording(program, recording) {
+  program.FS_mkdir(kReplayDirectory);
+  program.FS_chdir(kReplayDirectory);
+  program.FS_writeFile(recording.name, recording.bytes, { canOwn: true });
 }

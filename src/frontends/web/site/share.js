@@ -12,8 +12,8 @@ export const kRecordingPath = '/recording.rec';
  * @param {any} program
  */
 function recordedSeed(program) {
-  if (!program.FS?.analyzePath(kRecordingPath).exists) return null;
-  const head = program.FS.readFile(kRecordingPath, { encoding: 'utf8' }).slice(0, 200);
+  if (!program.FS_analyzePath?.(kRecordingPath).exists) return null;
+  const head = program.FS_readFile(kRecordingPath, { encoding: 'utf8' }).slice(0, 200);
   return /^seed (\d+)$/m.exec(head)?.[1] ?? null;
 }
 
@@ -50,8 +50,8 @@ export function shareAndRecord(program, parts) {
     }
   });
   parts.record.addEventListener('click', () => {
-    if (!program.FS?.analyzePath(kRecordingPath).exists) return;
-    const bytes = program.FS.readFile(kRecordingPath);
+    if (!program.FS_analyzePath?.(kRecordingPath).exists) return;
+    const bytes = program.FS_readFile(kRecordingPath);
     download(new Blob([bytes], { type: 'text/plain' }), `wexhollow-${seed ?? 'game'}.rec`);
   });
   return {
