@@ -10,8 +10,12 @@ namespace {
 
 // Each call is one line of JavaScript into the page object page.js gives the module.
 EM_JS(int, jsNextEvent, (), { return Module.page.nextEvent(); });
-EM_ASYNC_JS(int, jsWaitEvent, (int milliseconds, int kind),
-            { return await Module.page.waitEvent(milliseconds, kind); });
+// The page hands over the event from its handler, with no promise between; one that waits
+// already comes back at once, and the program does not suspend.
+EM_JS(int, jsWaitEvent, (int milliseconds, int kind), {
+    return Asyncify.handleSleep(
+        function(wakeUp) { Module.page.waitEvent(milliseconds, kind, wakeUp); });
+});
 EM_JS(int, jsDrawableSize, (), { return Module.page.drawableSize(); });
 EM_JS(void, jsPaint,
       (const std::uint8_t* pixels, int width, int height, int top, int bottom, int x, int y,
