@@ -10,21 +10,31 @@ namespace {
 
 // Each call is one line of JavaScript into the page object page.js gives the module.
 EM_JS(int, jsNextEvent, (), { return Module.page.nextEvent(); });
-EM_ASYNC_JS(int, jsWaitEvent, (int milliseconds, int kind),
-            { return await Module.page.waitEvent(milliseconds, kind); });
+// The page hands over the event from its handler, with no promise between; one that waits
+// already comes back at once, and the program does not suspend.
+EM_JS(int, jsWaitEvent, (int milliseconds, int kind), {
+    return Asyncify.handleSleep(
+        function(wakeUp) { Module.page.waitEvent(milliseconds, kind, wakeUp); });
+});
 EM_JS(int, jsDrawableSize, (), { return Module.page.drawableSize(); });
 EM_JS(void, jsPaint,
       (const std::uint8_t* pixels, int width, int height, int top, int bottom, int x, int y,
        int viewWidth, int viewHeight, int drawableWidth, int drawableHeight),
       {
-          Module.page.paint(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
-                            {width, height}, {top, bottom},
-                            {x, y, width : viewWidth, height : viewHeight},
-                            {width : drawableWidth, height : drawableHeight});
+          // The page may read the image again later, when the memory may have grown.
+          Module.page.paint(
+              function() {
+                  return new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+              },
+              {width, height}, {top, bottom}, {x, y, width : viewWidth, height : viewHeight},
+              {width : drawableWidth, height : drawableHeight});
       });
 EM_JS(void, jsSay, (const char* text), { Module.page.say(UTF8ToString(text)); });
-EM_JS(void, jsShowGrid, (const char* bytes, int length, int columns),
-      { Module.page.showGrid(HEAPU8.slice(bytes, bytes + length), columns); });
+EM_JS(void, jsShowGrid, (const char* bytes, int length, int columns), {
+    Module.page.showGrid(
+        function() { return HEAPU8.subarray(bytes, bytes + length); }, columns);
+});
+EM_JS(void, jsKeepGrid, (), { Module.page.keepGrid(); });
 EM_JS(void, jsSetCodePage, (const std::uint32_t* characters),
       { Module.page.setCodePage(HEAPU32.slice(characters >> 2, (characters >> 2) + 256)); });
 EM_JS(double, jsMilliseconds, (), { return performance.now(); });
@@ -84,6 +94,10 @@ void pageSay(const std::string& utf8) {
 
 void pageShowGrid(const std::string& bytes, int columns) {
     jsShowGrid(bytes.data(), static_cast<int>(bytes.size()), columns);
+}
+
+void pageKeepGrid() {
+    jsKeepGrid();
 }
 
 void pageSetCodePage(const std::array<std::uint32_t, 256>& characters) {

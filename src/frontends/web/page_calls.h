@@ -34,8 +34,10 @@ void pagePaint(const RgbaImage& image, PixelRows changed, const Viewport& viewpo
 // The printed text, for the page's screen-reader region.
 void pageSay(const std::string& utf8);
 // The grid's bytes, row after row, and the character each byte shows, for the page's test
-// hook: the page turns them into text only when asked.
+// hook: the page reads the bytes where they are, and turns them into text, only when asked;
+// pageKeepGrid has it copy them, before they go.
 void pageShowGrid(const std::string& bytes, int columns);
+void pageKeepGrid();
 void pageSetCodePage(const std::array<std::uint32_t, 256>& characters);
 
 // Milliseconds since the page started, and the local time of day.

@@ -59,6 +59,10 @@ WebFrontEnd::WebFrontEnd(ScreenFonts fonts, std::string storageDirectory)
     pageSetCodePage(characters);
 }
 
+WebFrontEnd::~WebFrontEnd() {
+    pageKeepGrid();
+}
+
 void WebFrontEnd::show(const Screen& screen) {
     shown_.take(screen);
     if (!screen.output().empty()) pageSay(cp437ToUtf8(screen.output()));

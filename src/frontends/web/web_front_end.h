@@ -24,6 +24,10 @@ class WebFrontEnd : public FrontEnd {
   public:
     // Hands the page the code page's table, for the grid's text.
     WebFrontEnd(ScreenFonts fonts, std::string storageDirectory);
+    // The page keeps its own copy of the last grid.
+    ~WebFrontEnd() override;
+    WebFrontEnd(const WebFrontEnd&) = delete;
+    WebFrontEnd& operator=(const WebFrontEnd&) = delete;
 
     void show(const Screen& screen) override;
     std::optional<KeyPress> pollKey() override;

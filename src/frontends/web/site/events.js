@@ -37,21 +37,23 @@ export function takeEvent() {
 }
 
 /**
- * The next event, at once when one waits; else a promise of the next one, or of None once
- * the time has run out (a negative time waits for an event only).
+ * Hands `woken` the next event: at once when one waits; else the next one posted, straight
+ * from the handler that posts it, or None once the time has run out (a negative time waits
+ * for an event only).
  * @param {number} milliseconds
- * @returns {number | Promise<number>}
+ * @param {(event: number) => void} woken
  */
-export function waitEvent(milliseconds) {
-  if (eventsTaken < events.length) return takeEvent();
-  return new Promise((resolve) => {
-    /** @type {ReturnType<typeof setTimeout> | undefined} */
-    let timer;
-    wake = (event) => {
-      wake = null;
-      clearTimeout(timer);
-      resolve(event);
-    };
-    if (milliseconds >= 0) timer = setTimeout(() => wake?.(EventKind.None), milliseconds);
-  });
+export function waitEvent(milliseconds, woken) {
+  if (eventsTaken < events.length) {
+    woken(takeEvent());
+    return;
+  }
+  /** @type {ReturnType<typeof setTimeout> | undefined} */
+  let timer;
+  wake = (event) => {
+    wake = null;
+    clearTimeout(timer);
+    woken(event);
+  };
+  if (milliseconds >= 0) timer = setTimeout(() => wake?.(EventKind.None), milliseconds);
 }

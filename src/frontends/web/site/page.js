@@ -180,9 +180,10 @@ function showedFirstFrame() {
 /** @type {Record<string, Function>} */
 const page = {
   nextEvent: takeEvent,
-  waitEvent: (/** @type {number} */ milliseconds, /** @type {number} */ kind) => {
+  waitEvent: (/** @type {number} */ milliseconds, /** @type {number} */ kind,
+              /** @type {(event: number) => void} */ woken) => {
     speaker.waiting(kind);
-    return waitEvent(milliseconds);
+    waitEvent(milliseconds, woken);
   },
   drawableSize: screen.drawableSize,
   // The program starts before the lock is known; a tab without it keeps no frame.

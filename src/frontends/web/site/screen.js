@@ -73,6 +73,14 @@ export function screenOn(canvas, post) {
   const imageContext = /** @type {CanvasRenderingContext2D} */ (image.getContext('2d'));
   const enlarged = document.createElement('canvas');
   const enlargedContext = /** @type {CanvasRenderingContext2D} */ (enlarged.getContext('2d', { alpha: false }));
+  // The program's pixels as they are now (its memory may have moved since the last paint),
+  // and the rows the image canvas has not taken yet: it is needed only for a drawing from the
+  // whole image and the screenshot, so a key does not pay for it.
+  /** @type {() => Uint8ClampedArray<ArrayBuffer>} */
+  let pixelsNow = () => new Uint8ClampedArray(4);
+  let stale = { top: 0, bottom: 0 };
+  /** @type {ImageData | null} the last rows enlarged, kept for the next ones of their size */
+  let enlargedRows = null;
   const painted = { count: 0, last: 0 };
   let scale = storedScale();
   let drawable = { width: 1, height: 1 };
@@ -106,6 +114,43 @@ export function screenOn(canvas, post) {
     context.fillRect(0, 0, canvasSize.width, canvasSize.height);
   }
 
+  /** The image canvas with every row the program gave. */
+  function imageUpToDate() {
+    const { top, bottom } = stale;
+    if (bottom <= top) return;
+    const rows = pixelsNow().subarray(top * image.width * 4, bottom * image.width * 4);
+    imageContext.putImageData(new ImageData(rows, image.width, bottom - top), 0, top);
+    stale = { top: 0, bottom: 0 };
+  }
+
+  /**
+   * The image's rows [top, bottom) into the enlarged canvas, each pixel repeated `across`
+   * times and each row `down` times: the same pixels as an unsmoothed drawing, without a
+   * copy of a whole canvas for a drawing from one.
+   * @param {number} top @param {number} bottom @param {number} across @param {number} down
+   */
+  function enlargeRows(top, bottom, across, down) {
+    const width = image.width;
+    const wide = width * across;
+    const rows = (bottom - top) * down;
+    if (enlargedRows?.width !== wide || enlargedRows.height !== rows) enlargedRows = new ImageData(wide, rows);
+    const pixels = pixelsNow();
+    const from = new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.length / 4);
+    const to = new Uint32Array(enlargedRows.data.buffer);
+    let at = 0;
+    for (let y = top; y < bottom; ++y) {
+      const rowStart = at;
+      const end = (y + 1) * width;
+      if (across === 2) {
+        for (let x = y * width; x < end; ++x, at += 2) to[at] = to[at + 1] = from[x];
+      } else {
+        for (let x = y * width; x < end; ++x) for (let copy = 0; copy < across; ++copy) to[at++] = from[x];
+      }
+      for (let copy = 1; copy < down; ++copy, at += wide) to.copyWithin(at, rowStart, rowStart + wide);
+    }
+    enlargedContext.putImageData(enlargedRows, 0, top * down);
+  }
+
   /**
    * At the whole-number setting: a whole-number scale puts each image row on whole canvas
    * rows, so a band draws alone; at one canvas pixel a pixel it goes straight on (a drawing
@@ -117,12 +162,14 @@ export function screenOn(canvas, post) {
     const { width, height } = image;
     const rowScale = view.height / height;
     if (moved || !Number.isInteger(rowScale) || view.width !== width * rowScale) {
+      imageUpToDate();
       clear(canvasSize);
       context.imageSmoothingEnabled = false;
       context.drawImage(image, 0, 0, width, height, view.x, view.y, view.width, view.height);
     } else if (band && rowScale === 1) {
       context.putImageData(band, view.x, view.y + top);
     } else if (band) {
+      imageUpToDate();
       context.drawImage(image, 0, top, width, band.height, view.x, view.y + top * rowScale,
                         view.width, band.height * rowScale);
     }
@@ -147,11 +194,7 @@ export function screenOn(canvas, post) {
       bottom = height;
       moved = true;
     }
-    if (bottom > top) {
-      enlargedContext.imageSmoothingEnabled = false;
-      enlargedContext.drawImage(image, 0, top, width, bottom - top, 0, top * down,
-                                enlarged.width, (bottom - top) * down);
-    }
+    if (bottom > top) enlargeRows(top, bottom, across, down);
     context.imageSmoothingEnabled = true;
     context.imageSmoothingQuality = 'low';
     if (moved) {
@@ -194,7 +237,7 @@ export function screenOn(canvas, post) {
   /**
    * The rows [top, bottom) of the image changed. Only they go to the image and then to the
    * canvas, unless the canvas or the viewport changed: then black and the whole image.
-   * @param {Uint8ClampedArray<ArrayBuffer>} pixels the program's own memory: the image data is a view of it
+   * @param {() => Uint8ClampedArray<ArrayBuffer>} pixels a view of the image in the program's memory as it is now
    * @param {Size} size the image's
    * @param {{ top: number, bottom: number }} rows
    * @param {Rectangle} view the largest whole-number scale's
@@ -203,16 +246,21 @@ export function screenOn(canvas, post) {
   function paint(pixels, size, rows, view, canvasSize) {
     const { width, height } = size;
     let { top, bottom } = rows;
+    pixelsNow = pixels;
     if (image.width !== width || image.height !== height) {
       image.width = width;
       image.height = height;
       top = 0;
       bottom = height;
+      stale = { top: 0, bottom: 0 };
     }
-    const band = bottom > top
-      ? new ImageData(pixels.subarray(top * width * 4, bottom * width * 4), width, bottom - top)
+    if (bottom > top) {
+      stale = stale.bottom > stale.top
+        ? { top: Math.min(top, stale.top), bottom: Math.max(bottom, stale.bottom) } : { top, bottom };
+    }
+    const band = bottom > top && scale === 'whole'
+      ? new ImageData(pixels().subarray(top * width * 4, bottom * width * 4), width, bottom - top)
       : null;
-    if (band) imageContext.putImageData(band, 0, top);
     draw(top, bottom, view, canvasSize, band);
     if (painted.count === 0) performance.mark('wexhollow-first-frame');
     ++painted.count;
@@ -246,6 +294,9 @@ export function screenOn(canvas, post) {
       }
     },
     /** The screen's own pixels as a PNG, as the window's screenshots are. */
-    screenshot: () => new Promise((resolve) => image.toBlob(resolve, 'image/png')),
+    screenshot: () => {
+      imageUpToDate();
+      return new Promise((resolve) => image.toBlob(resolve, 'image/png'));
+    },
   };
 }

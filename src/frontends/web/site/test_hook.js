@@ -18,20 +18,27 @@
  */
 export function installTestHook(page, observed) {
   // The grid as the program last showed it, and the code page that turns its bytes into text.
-  /** @type {{ bytes: Uint8Array, columns: number }} */
-  let grid = { bytes: new Uint8Array(0), columns: 80 };
+  // The bytes are read in the program's memory, as they are when asked.
+  /** @type {{ bytes: () => Uint8Array, columns: number }} */
+  let grid = { bytes: () => new Uint8Array(0), columns: 80 };
   /** @type {Uint32Array | null} */
   let codePage = null;
-  page.showGrid = (/** @type {Uint8Array} */ bytes, /** @type {number} */ columns) => {
+  page.showGrid = (/** @type {() => Uint8Array} */ bytes, /** @type {number} */ columns) => {
     grid = { bytes, columns };
+  };
+  // The program lets go of them.
+  page.keepGrid = () => {
+    const kept = grid.bytes().slice();
+    grid = { bytes: () => kept, columns: grid.columns };
   };
   page.setCodePage = (/** @type {Uint32Array} */ characters) => { codePage = characters; };
 
   function gridText() {
     const table = /** @type {Uint32Array} */ (codePage);
     let text = '';
-    for (let at = 0; at < grid.bytes.length; at += grid.columns) {
-      const row = grid.bytes.subarray(at, at + grid.columns);
+    const bytes = grid.bytes();
+    for (let at = 0; at < bytes.length; at += grid.columns) {
+      const row = bytes.subarray(at, at + grid.columns);
       text += `${String.fromCodePoint(...Array.from(row, (byte) => table[byte]))}\n`;
     }
     return text;
