@@ -16,6 +16,7 @@ WexhollowPage.drawableSize;
 WexhollowPage.paint;
 WexhollowPage.say;
 WexhollowPage.showGrid;
+WexhollowPage.keepGrid;
 WexhollowPage.setCodePage;
 WexhollowPage.keepFile;
 WexhollowPage.loadStorage;

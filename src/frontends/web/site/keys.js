@@ -43,22 +43,24 @@ export function listenForKeys(typing, sink) {
     const target = /** @type {Element} */ (event.target);
     if (sink.ended() || (target !== typing && target.closest('button, input, a'))) return;
     const key = event.key;
+    let gameEvent;
     if (event.ctrlKey && !event.altKey && key.toLowerCase() === 'c') {
-      post(eventOf(EventKind.Break));
-      event.preventDefault();
+      gameEvent = eventOf(EventKind.Break);
+    } else if ((event.ctrlKey && !event.altKey) || event.metaKey || isBrowserKey(key)) {
       return;
-    }
-    if ((event.ctrlKey && !event.altKey) || event.metaKey || isBrowserKey(key)) return;
-    if (key in namedKeys) {
-      post(eventOf(namedKeys[key]));
+    } else if (key in namedKeys) {
+      gameEvent = eventOf(namedKeys[key]);
     } else if (isCharacter(key)) {
-      post(eventOf(EventKind.Character, /** @type {number} */ (key.codePointAt(0))));
+      gameEvent = eventOf(EventKind.Character, /** @type {number} */ (key.codePointAt(0)));
     } else if (key === 'Unidentified' || key === 'Process' || event.isComposing) {
       return;  // an on-screen keyboard: the text arrives as the field's input
     } else {
-      post(eventOf(EventKind.Other));
+      gameEvent = eventOf(EventKind.Other);
     }
+    // Kept from the browser first: the program runs within post, and a key that ends it (an
+    // abort shows the ending's buttons) must not go on to press the button it focused.
     event.preventDefault();
+    post(gameEvent);
   }
   document.addEventListener('keydown', onKeyDown);
 
