@@ -32,10 +32,15 @@ class CellFont {
   public:
     // Throws FontUnavailable when the font's cells are not 8 pixels wide and this high.
     CellFont(const PsfFont& font, int cellHeight);
+    // A font's table as it was taken from a console font, carried by a program as constants.
+    constexpr CellFont(int cellHeight, const std::array<Glyph, 256>& glyphs,
+                       const std::array<GlyphSource, 256>& sources)
+        : cellHeight_(cellHeight), glyphs_(glyphs), sources_(sources) {}
 
     int cellHeight() const { return cellHeight_; }
     const Glyph& glyph(std::uint8_t byte) const { return glyphs_[byte]; }
     GlyphSource source(std::uint8_t byte) const { return sources_[byte]; }
+    friend bool operator==(const CellFont&, const CellFont&) = default;
 
   private:
     int cellHeight_;

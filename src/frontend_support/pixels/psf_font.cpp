@@ -21,7 +21,6 @@ constexpr std::array<std::uint8_t, 4> kPsf2Magic = {0x72, 0xB5, 0x4A, 0x86};
 constexpr std::uint8_t kPsf1Has512 = 0x01;
 constexpr std::uint8_t kPsf1HasTable = 0x02;
 constexpr std::uint32_t kPsf2HasTable = 0x01;
-constexpr std::uint32_t kPsf2HeaderSize = 32;
 constexpr std::uint16_t kPsf1Sequence = 0xFFFE;
 constexpr std::uint16_t kPsf1EndOfGlyph = 0xFFFF;
 constexpr std::uint8_t kPsf2Sequence = 0xFE;
@@ -40,12 +39,6 @@ struct Layout {
 
 [[noreturn]] void damaged(const std::string& name, const std::string& what) {
     throw FontUnavailable(name + ": not a usable console font (" + what + ")");
-}
-
-void appendLittleEndian32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
 }
 
 std::uint32_t littleEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
@@ -169,30 +162,6 @@ PsfFont parsePsf(std::span<const std::uint8_t> bytes, const std::string& name) {
     auto map = startsWith(bytes, kPsf2Magic) ? psf2Table(table, layout.glyphs)
                                              : psf1Table(table, layout.glyphs);
     return PsfFont(layout.width, layout.height, {bitmaps.begin(), bitmaps.end()}, std::move(map));
-}
-
-std::vector<std::uint8_t> psf2Bytes(int width, int height, const std::vector<PsfGlyph>& glyphs) {
-    const auto glyphBytes = static_cast<std::uint32_t>((width + 7) / 8 * height);
-    std::vector<std::uint8_t> bytes(kPsf2Magic.begin(), kPsf2Magic.end());
-    // The version, the header's size, the flags, the glyphs, each glyph's bytes, its size.
-    for (const std::uint32_t field :
-         {0u, kPsf2HeaderSize, kPsf2HasTable, static_cast<std::uint32_t>(glyphs.size()), glyphBytes,
-          static_cast<std::uint32_t>(height), static_cast<std::uint32_t>(width)}) {
-        appendLittleEndian32(bytes, field);
-    }
-    for (const PsfGlyph& glyph : glyphs) {
-        const std::size_t at = bytes.size();
-        bytes.resize(at + glyphBytes);
-        std::copy_n(glyph.bitmap.begin(), std::min<std::size_t>(glyph.bitmap.size(), glyphBytes),
-                    bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    for (const PsfGlyph& glyph : glyphs) {
-        std::string characters;
-        for (const char32_t character : glyph.characters) appendUtf8(characters, character);
-        bytes.insert(bytes.end(), characters.begin(), characters.end());
-        bytes.push_back(kPsf2EndOfGlyph);
-    }
-    return bytes;
 }
 
 }  // namespace wex

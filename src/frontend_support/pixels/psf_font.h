@@ -43,15 +43,4 @@ class PsfFont {
 // or lack a Unicode table (without it no glyph can be found for a character).
 PsfFont parsePsf(std::span<const std::uint8_t> bytes, const std::string& name);
 
-// One glyph of a font to be written: its rows as PsfFont keeps them, and the characters the
-// Unicode table lists for it.
-struct PsfGlyph {
-    std::vector<std::uint8_t> bitmap;
-    std::u32string characters;
-};
-
-// The bytes of a PSF2 file of these glyphs, WIDTH x HEIGHT each (a bitmap cut or zero-filled
-// to that), with its Unicode table.
-std::vector<std::uint8_t> psf2Bytes(int width, int height, const std::vector<PsfGlyph>& glyphs);
-
 }  // namespace wex

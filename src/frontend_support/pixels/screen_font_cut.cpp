@@ -1,42 +1,52 @@
 #include "frontend_support/pixels/screen_font_cut.h"
 
-#include <algorithm>
-
-#include "core/cp437.h"
-#include "frontend_support/pixels/box_glyphs.h"
-#include "frontend_support/pixels/cell_font.h"
+#include <array>
 
 namespace wex {
 
 namespace {
 
-// Drawn bytes need no glyph, but for the lines the box characters' geometry is read from.
-bool keepsItsGlyph(const CellFont& cells, std::uint8_t byte) {
-    const char32_t character = cp437ToUnicode(byte);
-    return cells.source(byte) != GlyphSource::Drawn || character == kBoxGeometryVertical ||
-           character == kBoxGeometryHorizontal;
+std::string hexByte(std::uint8_t value) {
+    constexpr std::array<char, 16> kDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                              '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+    return {'0', 'x', kDigits[value >> 4], kDigits[value & 0xF]};
 }
 
-std::vector<std::uint8_t> bitmapOf(const Glyph& glyph, int height) {
-    return {glyph.rows.begin(), glyph.rows.begin() + height};
+// The rows past the cell's height are zero in every glyph, and left to the initializer.
+std::string glyphSource(const Glyph& glyph, int cellHeight) {
+    std::string text = "Glyph{{";
+    for (int y = 0; y < cellHeight; ++y) text += (y ? "," : "") + hexByte(glyph.rows[y]);
+    return text + "}}";
+}
+
+std::string cellFontSource(const CellFont& font) {
+    std::string glyphs;
+    std::string sources;
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto b = static_cast<std::uint8_t>(byte);
+        glyphs += "        " + glyphSource(font.glyph(b), font.cellHeight()) + ",\n";
+        sources += "GlyphSource{" + std::to_string(static_cast<int>(font.source(b))) + "},";
+        sources += byte % 8 == 7 ? "\n        " : " ";
+    }
+    return "    CellFont(" + std::to_string(font.cellHeight()) +
+           ",\n    std::array<Glyph, 256>{\n" + glyphs +
+           "    },\n    std::array<GlyphSource, 256>{\n        " + sources + "}),\n";
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> screenFontCut(const PsfFont& font) {
-    const CellFont cells(font, font.height());
-    std::vector<PsfGlyph> glyphs;
-    for (int byte = 0; byte < 256; ++byte) {
-        const auto b = static_cast<std::uint8_t>(byte);
-        // 0x00 shows the space's glyph, which the space's own byte lists.
-        if (!keepsItsGlyph(cells, b) || unicodeToCp437(cp437ToUnicode(b)) != b) continue;
-        std::vector<std::uint8_t> bitmap = bitmapOf(cells.glyph(b), font.height());
-        auto same = std::find_if(glyphs.begin(), glyphs.end(),
-                                 [&](const PsfGlyph& glyph) { return glyph.bitmap == bitmap; });
-        if (same == glyphs.end()) same = glyphs.insert(glyphs.end(), {std::move(bitmap), {}});
-        same->characters.push_back(cp437ToUnicode(b));
-    }
-    return psf2Bytes(kCellWidth, font.height(), glyphs);
+std::string screenFontsSource(const ScreenFonts& fonts) {
+    return "// Written by the build's cut_console_font from the console fonts: what the screen\n"
+           "// takes of them, as the renderer reads it.\n"
+           "#pragma once\n\n"
+           "#include \"frontend_support/pixels/screen_fonts.h\"\n\n"
+           "namespace wex {\n\n"
+           "// clang-format off\n"
+           "inline constexpr ScreenFonts kCutScreenFonts{\n" +
+           cellFontSource(fonts.tall) + cellFontSource(fonts.small) +
+           "};\n"
+           "// clang-format on\n\n"
+           "}  // namespace wex\n";
 }
 
 }  // namespace wex

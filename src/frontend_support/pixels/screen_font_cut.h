@@ -1,17 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <string>
 
-#include "frontend_support/pixels/psf_font.h"
+#include "frontend_support/pixels/screen_fonts.h"
 
 namespace wex {
 
-// The font cut to what the screen shows of it, as the bytes of a PSF2 file at the font's own
-// cell height: each glyph a CellFont takes from the font (its substitutes already chosen),
-// listed for its code page 437 character, and those the drawn box characters take their lines
-// from; identical glyphs once. A CellFont of the cut font draws every byte as one of the whole
-// font does. Throws FontUnavailable for a font no CellFont takes.
-std::vector<std::uint8_t> screenFontCut(const PsfFont& font);
+// The source of a C++ header that holds FONTS as the constant kCutScreenFonts: each cell
+// font's glyph table, in the form the renderer reads, so that a program can carry what the
+// screen takes from the console fonts and read, parse and look up nothing at start. The
+// constant equals FONTS, sources and all.
+std::string screenFontsSource(const ScreenFonts& fonts);
 
 }  // namespace wex

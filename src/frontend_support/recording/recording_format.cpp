@@ -4,7 +4,7 @@
 #include <array>
 #include <chrono>
 #include <limits>
-#include <unordered_set>
+#include <set>
 #include <utility>
 
 #include "core/decimal_text.h"
@@ -349,7 +349,7 @@ class RecordingParser {
     }
 
     Recording recording_;
-    std::unordered_set<std::string> fileNames_;
+    std::set<std::string> fileNames_;
     std::int64_t recordedMilliseconds_ = 0;
 };
 

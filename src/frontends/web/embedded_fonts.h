@@ -4,11 +4,8 @@
 
 namespace wex {
 
-// Where the build puts the unpacked console fonts inside the program's own files.
-inline constexpr const char* kEmbeddedFontDirectory = "/fonts";
-
-// The two screen fonts from the program's own files; FontUnavailable when the build left
-// them out.
+// The two screen fonts the build cut from the console fonts into the program, ready to draw
+// with: nothing is read or parsed.
 ScreenFonts loadEmbeddedFonts();
 
 }  // namespace wex
