@@ -2,8 +2,9 @@
 // "Load NAME" after a game: the page starts a new game and answers the start's two questions
 // for the player (load rather than a new game, and which file), as the player would type them.
 import { EventKind, eventOf } from './page_codes.js';
+import { reloadWithNote, takeNote } from './reload_note.js';
 
-// The tab's note over the reload: the save's name as the game asks for it.
+// The note over the reload: the save's name as the game asks for it.
 const kLoadKey = 'wexhollow-load';
 const kSaveSuffix = '.DAT';
 // The start's questions, as the game prints them (startup/start_game.cpp).
@@ -13,8 +14,7 @@ const kFileQuestion = 'What file do you want to open?';
 /** @param {string} fileName a save's file name, NAME.DAT */
 export function loadOnNextStart(fileName) {
   const name = fileName.endsWith(kSaveSuffix) ? fileName.slice(0, -kSaveSuffix.length) : fileName;
-  sessionStorage.setItem(kLoadKey, name);
-  location.reload();
+  reloadWithNote(kLoadKey, name);
 }
 
 /**
@@ -23,8 +23,7 @@ export function loadOnNextStart(fileName) {
  * @param {(event: number) => void} post
  */
 export function answerTheLoad(say, post) {
-  let name = sessionStorage.getItem(kLoadKey);
-  sessionStorage.removeItem(kLoadKey);
+  let name = takeNote(kLoadKey);
   /** @param {string} answer */
   const type = (answer) => {
     for (const character of answer) post(eventOf(EventKind.Character, /** @type {number} */ (character.codePointAt(0))));

@@ -1,10 +1,10 @@
 // @ts-check
 // Recordings played in the page: one picked or dropped plays from a fresh start, handed over
 // the reload; one named in the address is fetched.
+import { reloadWithNote, takeNote } from './reload_note.js';
 
 // It waits over the reload in the browser's IndexedDB, which keeps a file as large as any the
-// program may be handed (session storage keeps some 5 MiB); the tab's session storage says
-// which one is the tab's.
+// program may be handed; the note over the reload (reload_note.js) says which one is the tab's.
 const kReplayKey = 'wexhollow-replay';
 const kHandOverDatabase = 'wexhollow-replay';
 const kHandOverStore = 'recordings';
@@ -52,8 +52,7 @@ async function playRecording(file, refused) {
     refused(`${file.name} cannot be kept for the replay: ${error.message}`);
     return;
   }
-  sessionStorage.setItem(kReplayKey, key);
-  location.reload();
+  reloadWithNote(kReplayKey, key);
 }
 
 /**
@@ -81,8 +80,7 @@ export function offerReplays(picker, refused) {
  * @returns {Promise<Recording | null>}
  */
 async function handedOverRecording() {
-  const key = sessionStorage.getItem(kReplayKey);
-  sessionStorage.removeItem(kReplayKey);
+  const key = takeNote(kReplayKey);
   if (key === null) return null;
   const file = await handOver('readonly', (store) => store.get(key));
   if (!file) throw new Error('it was not kept in this browser');
