@@ -194,7 +194,16 @@ export function screenOn(canvas, post) {
       bottom = height;
       moved = true;
     }
-    if (bottom > top) enlargeRows(top, bottom, across, down);
+    if (bottom - top > height / 8) {
+      // Many rows (a whole image, a drawing): the canvas enlarges them far faster than a loop
+      // here, which is quicker only for a key's few rows.
+      imageUpToDate();
+      enlargedContext.imageSmoothingEnabled = false;
+      enlargedContext.drawImage(image, 0, top, width, bottom - top, 0, top * down,
+                                enlarged.width, (bottom - top) * down);
+    } else if (bottom > top) {
+      enlargeRows(top, bottom, across, down);
+    }
     context.imageSmoothingEnabled = true;
     context.imageSmoothingQuality = 'low';
     if (moved) {
