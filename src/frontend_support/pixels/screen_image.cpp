@@ -27,23 +27,25 @@ std::array<Rgba, 16> modeColours(ScreenMode mode) {
     return colours;
 }
 
-// The pixel rows [top, bottom) straight into the image; a colour index's upper bits never
+// The screen's pixels of an area straight into the image; a colour index's upper bits never
 // count, as on the card.
-void paintPixels(const Screen& screen, int top, int bottom, RgbaImage& image) {
+void paintPixels(const Screen& screen, PixelArea area, RgbaImage& image) {
     const std::array<Rgba, 16> colours = modeColours(screen.mode());
     const auto width = static_cast<std::size_t>(image.width());
-    std::uint8_t* out =
-        image.bytes() + static_cast<std::size_t>(top) * width * RgbaImage::kBytesPerPixel;
     const bool graphics = screen.info().hasGraphics();
-    const std::uint8_t* in =
-        graphics ? screen.pixels().data() + static_cast<std::size_t>(top) * width : nullptr;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(bottom - top) * width; ++i) {
-        const Rgba colour = colours[graphics ? in[i] & 0x0F : 0];
-        out[0] = colour.red;
-        out[1] = colour.green;
-        out[2] = colour.blue;
-        out[3] = colour.alpha;
-        out += RgbaImage::kBytesPerPixel;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::size_t first =
+            static_cast<std::size_t>(y) * width + static_cast<std::size_t>(area.left);
+        std::uint8_t* out = image.bytes() + first * RgbaImage::kBytesPerPixel;
+        const std::uint8_t* in = graphics ? screen.pixels().data() + first : nullptr;
+        for (int x = area.left; x < area.right; ++x) {
+            const Rgba colour = colours[graphics ? *in++ & 0x0F : 0];
+            out[0] = colour.red;
+            out[1] = colour.green;
+            out[2] = colour.blue;
+            out[3] = colour.alpha;
+            out += RgbaImage::kBytesPerPixel;
+        }
     }
 }
 
@@ -56,15 +58,19 @@ void paintGlyph(const Glyph& glyph, int left, int top, int height, Rgba colour, 
     }
 }
 
-// One text row: the pixels behind it, then its characters' glyphs.
-void paintRow(const Screen& screen, const CellFont& font, int row, RgbaImage& image) {
+// The cells [first, last] of a text row: the pixels behind them, then their glyphs.
+PixelArea paintCells(const Screen& screen, const CellFont& font, int row, int first, int last,
+                     RgbaImage& image) {
     const int height = font.cellHeight();
-    paintPixels(screen, (row - 1) * height, row * height, image);
-    for (int column = 1; column <= screen.columns(); ++column) {
+    const PixelArea area{(first - 1) * kCellWidth, (row - 1) * height, last * kCellWidth,
+                         row * height};
+    paintPixels(screen, area, image);
+    for (int column = first; column <= last; ++column) {
         const Cell cell = screen.cell(row, column);
         paintGlyph(font.glyph(cell.byte), (column - 1) * kCellWidth, (row - 1) * height, height,
                    paletteColour(screen.mode(), cell.colour), image);
     }
+    return area;
 }
 
 // Past the end of a row the cursor stands where the next character will go: column 1 of
@@ -90,14 +96,6 @@ void paintCursor(const Screen& screen, CursorCell cell, int cellHeight, RgbaImag
     }
 }
 
-bool rowCellsDiffer(const Screen& screen, const std::vector<Cell>& before, int row) {
-    const auto columns = static_cast<std::size_t>(screen.columns());
-    const auto first = static_cast<std::size_t>(row - 1) * columns;
-    return !std::equal(screen.cells().begin() + static_cast<std::ptrdiff_t>(first),
-                       screen.cells().begin() + static_cast<std::ptrdiff_t>(first + columns),
-                       before.begin() + static_cast<std::ptrdiff_t>(first));
-}
-
 bool rowPixelsDiffer(const Screen& screen, const std::vector<std::uint8_t>& before, int top,
                      int bottom) {
     const auto width = static_cast<std::size_t>(screen.pixelWidth());
@@ -108,6 +106,13 @@ bool rowPixelsDiffer(const Screen& screen, const std::vector<std::uint8_t>& befo
 }
 
 }  // namespace
+
+PixelArea PixelArea::joined(PixelArea other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
 
 PixelSize imageSizeOf(ScreenMode mode) {
     const ModeInfo& info = modeInfo(mode);
@@ -120,18 +125,20 @@ void renderScreen(const Screen& screen, const ScreenFonts& fonts, RgbaImage& ima
     image.resize(size.width, size.height);
     const int cellHeight = cellHeightOf(screen);
     const CellFont& font = fonts.forCellHeight(cellHeight);
-    for (int row = 1; row <= screen.rows(); ++row) paintRow(screen, font, row, image);
+    for (int row = 1; row <= screen.rows(); ++row) {
+        paintCells(screen, font, row, 1, screen.columns(), image);
+    }
     if (const auto cursor = cursorCellOf(screen)) paintCursor(screen, *cursor, cellHeight, image);
 }
 
-PixelRows ScreenRenderer::render(const Screen& screen, RgbaImage& image) {
+PixelArea ScreenRenderer::render(const Screen& screen, RgbaImage& image) {
     const PixelSize size = imageSizeOf(screen.mode());
     const bool whole = &screen != screen_ || !mode_ || *mode_ != screen.mode() ||
                        image.width() != size.width || image.height() != size.height;
     if (whole) {
         renderScreen(screen, fonts_, image);
     } else {
-        paintChangedRows(screen, image);
+        paintChangedCells(screen, image);
     }
     screen_ = &screen;
     mode_ = screen.mode();
@@ -140,29 +147,57 @@ PixelRows ScreenRenderer::render(const Screen& screen, RgbaImage& image) {
     if (whole || screen.pixelRevision() != pixelRevision_) pixels_ = screen.pixels();
     pixelRevision_ = screen.pixelRevision();
     cursor_ = cursorCellOf(screen);
-    const PixelRows changed = whole ? PixelRows{0, size.height} : changed_;
+    const PixelArea changed = whole ? PixelArea{0, 0, size.width, size.height} : changed_;
     changed_ = {};
     return changed;
 }
 
-void ScreenRenderer::paintChangedRows(const Screen& screen, RgbaImage& image) {
+std::optional<std::pair<int, int>> ScreenRenderer::changedColumns(const Screen& screen, int row,
+                                                                  bool pixelsMoved) const {
     const int cellHeight = cellHeightOf(screen);
-    const CellFont& font = fonts_.forCellHeight(cellHeight);
-    const auto cursor = cursorCellOf(screen);
+    const int top = (row - 1) * cellHeight;
+    if (pixelsMoved && rowPixelsDiffer(screen, pixels_, top, top + cellHeight)) {
+        return std::pair{1, screen.columns()};
+    }
+    std::optional<std::pair<int, int>> columns;
+    const auto take = [&columns](int column) {
+        columns =
+            columns ? std::pair{std::min(columns->first, column), std::max(columns->second, column)}
+                    : std::pair{column, column};
+    };
+    // The first and the last cell unlike the last render's.
+    const auto now = screen.cells().begin() + (row - 1) * screen.columns();
+    const auto was = cells_.begin() + (row - 1) * screen.columns();
+    const auto end = now + screen.columns();
+    const auto firstUnlike = std::mismatch(now, end, was).first;
+    if (firstUnlike != end) {
+        const auto lastUnlike =
+            std::mismatch(std::make_reverse_iterator(end), std::make_reverse_iterator(firstUnlike),
+                          std::make_reverse_iterator(was + screen.columns()))
+                .first;
+        take(static_cast<int>(firstUnlike - now) + 1);
+        take(static_cast<int>(lastUnlike.base() - now));
+    }
+    // The cursor's cell, where it stands now and where it stood.
+    for (const auto& cursor : {cursorCellOf(screen), cursor_}) {
+        if (cursor && cursor->row == row) take(cursor->column);
+    }
+    return columns;
+}
+
+void ScreenRenderer::paintChangedCells(const Screen& screen, RgbaImage& image) {
+    const CellFont& font = fonts_.forCellHeight(cellHeightOf(screen));
     const bool pixelsMoved =
         screen.info().hasGraphics() && screen.pixelRevision() != pixelRevision_;
     for (int row = 1; row <= screen.rows(); ++row) {
-        const int top = (row - 1) * cellHeight;
-        const bool cursorHere = (cursor && cursor->row == row) || (cursor_ && cursor_->row == row);
-        if (!cursorHere && !rowCellsDiffer(screen, cells_, row) &&
-            !(pixelsMoved && rowPixelsDiffer(screen, pixels_, top, top + cellHeight))) {
-            continue;
+        if (const auto columns = changedColumns(screen, row, pixelsMoved)) {
+            changed_ = changed_.joined(
+                paintCells(screen, font, row, columns->first, columns->second, image));
         }
-        paintRow(screen, font, row, image);
-        changed_.top = changed_.empty() ? top : changed_.top;
-        changed_.bottom = top + cellHeight;
     }
-    if (cursor) paintCursor(screen, *cursor, cellHeight, image);
+    if (const auto cursor = cursorCellOf(screen)) {
+        paintCursor(screen, *cursor, cellHeightOf(screen), image);
+    }
 }
 
 }  // namespace wex

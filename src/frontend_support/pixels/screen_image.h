@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/screen.h"
@@ -25,12 +26,16 @@ PixelSize imageSizeOf(ScreenMode mode);
 // The image takes the mode's size.
 void renderScreen(const Screen& screen, const ScreenFonts& fonts, RgbaImage& image);
 
-// Pixel rows [top, bottom) of an image; empty when top == bottom.
-struct PixelRows {
+// The pixels [left, right) x [top, bottom) of an image; empty when it holds none.
+struct PixelArea {
+    int left = 0;
     int top = 0;
+    int right = 0;
     int bottom = 0;
-    bool empty() const { return top >= bottom; }
-    friend bool operator==(PixelRows, PixelRows) = default;
+    bool empty() const { return left >= right || top >= bottom; }
+    // The smallest area holding both.
+    PixelArea joined(PixelArea other) const;
+    friend bool operator==(PixelArea, PixelArea) = default;
 };
 
 // A text row's cell, where the cursor is drawn.
@@ -39,17 +44,21 @@ struct CursorCell {
     int column = 0;
 };
 
-// Renders a screen into the same image again and again, painting only the text rows whose
-// cells, pixels or cursor changed since the last render: the image ends as renderScreen
-// leaves it, and the rows it changed are told, so a front end sends only those on.
+// Renders a screen into the same image again and again, painting only the cells that
+// changed since the last render (their characters or colours, the pixels behind them, the
+// cursor): the image ends as renderScreen leaves it, and the area around what it changed is
+// told, so a front end sends only that on. A key typed changes a cell or two.
 class ScreenRenderer {
   public:
     explicit ScreenRenderer(const ScreenFonts& fonts) : fonts_(fonts) {}
 
-    PixelRows render(const Screen& screen, RgbaImage& image);
+    PixelArea render(const Screen& screen, RgbaImage& image);
 
   private:
-    void paintChangedRows(const Screen& screen, RgbaImage& image);
+    void paintChangedCells(const Screen& screen, RgbaImage& image);
+    // The columns [first, last] of a text row that changed, if any did.
+    std::optional<std::pair<int, int>> changedColumns(const Screen& screen, int row,
+                                                      bool pixelsMoved) const;
 
     const ScreenFonts& fonts_;
     // What the image shows now.
@@ -59,7 +68,7 @@ class ScreenRenderer {
     std::vector<std::uint8_t> pixels_;
     std::uint64_t pixelRevision_ = 0;  // of the screen, when pixels_ was taken
     std::optional<CursorCell> cursor_;
-    PixelRows changed_;
+    PixelArea changed_;
 };
 
 }  // namespace wex

@@ -18,15 +18,16 @@ EM_JS(int, jsWaitEvent, (int milliseconds, int kind), {
 });
 EM_JS(int, jsDrawableSize, (), { return Module.page.drawableSize(); });
 EM_JS(void, jsPaint,
-      (const std::uint8_t* pixels, int width, int height, int top, int bottom, int x, int y,
-       int viewWidth, int viewHeight, int drawableWidth, int drawableHeight),
+      (const std::uint8_t* pixels, int width, int height, int left, int top, int right, int bottom,
+       int x, int y, int viewWidth, int viewHeight, int drawableWidth, int drawableHeight),
       {
           // The page may read the image again later, when the memory may have grown.
           Module.page.paint(
               function() {
                   return new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
               },
-              {width, height}, {top, bottom}, {x, y, width : viewWidth, height : viewHeight},
+              {width, height}, {left, top, right, bottom},
+              {x, y, width : viewWidth, height : viewHeight},
               {width : drawableWidth, height : drawableHeight});
       });
 EM_JS(void, jsSay, (const char* text), { Module.page.say(UTF8ToString(text)); });
@@ -82,10 +83,11 @@ PixelSize pageDrawableSize() {
     return {packed >> 16, packed & 0xFFFF};
 }
 
-void pagePaint(const RgbaImage& image, PixelRows changed, const Viewport& viewport,
+void pagePaint(const RgbaImage& image, PixelArea changed, const Viewport& viewport,
                PixelSize drawable) {
-    jsPaint(image.data(), image.width(), image.height(), changed.top, changed.bottom, viewport.x,
-            viewport.y, viewport.width, viewport.height, drawable.width, drawable.height);
+    jsPaint(image.data(), image.width(), image.height(), changed.left, changed.top, changed.right,
+            changed.bottom, viewport.x, viewport.y, viewport.width, viewport.height, drawable.width,
+            drawable.height);
 }
 
 void pageSay(const std::string& utf8) {

@@ -27,9 +27,9 @@ PageEvent waitPageEvent(int milliseconds, PageWaitKind kind);
 
 // The canvas's size in device pixels.
 PixelSize pageDrawableSize();
-// Puts the image on the canvas in the viewport, black around it; only its changed rows are
+// Puts the image on the canvas in the viewport, black around it; only its changed area is
 // copied to the page.
-void pagePaint(const RgbaImage& image, PixelRows changed, const Viewport& viewport,
+void pagePaint(const RgbaImage& image, PixelArea changed, const Viewport& viewport,
                PixelSize drawable);
 // The printed text, for the page's screen-reader region.
 void pageSay(const std::string& utf8);

@@ -75,15 +75,15 @@ void WebFrontEnd::paint() {
     const bool stale = shown_.stale();
     const PixelSize drawable = pageDrawableSize();
     if (!stale && drawable == paintedDrawable_) return;
-    // A key typed changes a row or two: only those rows go to the page.
-    PixelRows changed;
+    // A key typed changes a cell or two: only they go to the page.
+    PixelArea changed;
     if (stale) {
         changed = renderer_.render(*screen, image_);
         shown_.markPainted();
         takeGridBytes(*screen, grid_);
         pageShowGrid(grid_, screen->columns());
     }
-    if (drawable != paintedDrawable_) changed = {0, image_.height()};
+    if (drawable != paintedDrawable_) changed = {0, 0, image_.width(), image_.height()};
     pagePaint(image_, changed, fitScreen(screen->mode(), drawable), drawable);
     paintedDrawable_ = drawable;
 }

@@ -268,54 +268,60 @@ TEST(ScreenImage, TheCursorUnderlinesTheCellOfTheNextCharacter) {
 }
 
 // Each step changes the screen as the game does; after each, the renderer that repaints only
-// changed rows leaves the image exactly as a whole render does, and tells which rows it touched.
-TEST(ScreenRenderer, RepaintingChangedRowsGivesTheWholeRenderAndNamesTheRows) {
+// changed cells leaves the image exactly as a whole render does, and tells the area it touched.
+TEST(ScreenRenderer, RepaintingChangedCellsGivesTheWholeRenderAndNamesTheArea) {
     struct Step {
         const char* what;
         std::function<void(Screen&)> change;
-        PixelRows rows;  // the rows the renderer reports
+        PixelArea area;  // what the renderer reports
     };
     Screen screen;
     screen.setMode(ScreenMode::Mode12);
     const Step steps[] = {
-        {"the first render", [](Screen&) {}, {0, 480}},
+        {"the first render", [](Screen&) {}, {0, 0, 640, 480}},
         {"nothing changed", [](Screen&) {}, {}},
-        {"a character on row 3", [](Screen& s) { printAt(s, 3, 5, "A"); }, {32, 48}},
-        {"a pixel on row 10", [](Screen& s) { s.setPixel(100, 9 * 16 + 4, 4); }, {144, 160}},
+        {"a character on row 3, column 5",
+         [](Screen& s) { printAt(s, 3, 5, "A"); },
+         {32, 32, 40, 48}},
+        {"a pixel on row 10: the row's whole width",
+         [](Screen& s) { s.setPixel(100, 9 * 16 + 4, 4); },
+         {0, 144, 640, 160}},
         {"the cursor appears on row 5",
          [](Screen& s) {
              s.setCursorRow(5);
              s.setCursorColumn(7);
              s.setCursorVisible(true);
          },
-         {64, 80}},
-        {"the cursor moves to row 8", [](Screen& s) { s.setCursorRow(8); }, {64, 128}},
-        {"the cursor's colour", [](Screen& s) { s.setTextColour(14); }, {112, 128}},
-        {"characters on rows 3 and 12: the rows between count",
+         {48, 64, 56, 80}},
+        {"the cursor moves to row 8: both its cells",
+         [](Screen& s) { s.setCursorRow(8); },
+         {48, 64, 56, 128}},
+        {"the cursor's colour", [](Screen& s) { s.setTextColour(14); }, {48, 112, 56, 128}},
+        {"characters on rows 3 and 12, the cursor after the second: the area holds them all",
          [](Screen& s) {
              printAt(s, 3, 1, "B");
              printAt(s, 12, 1, "C");
          },
-         {32, 192}},
-        {"another mode", [](Screen& s) { s.setMode(ScreenMode::Mode1); }, {0, 200}},
+         {0, 32, 56, 192}},
+        {"another mode", [](Screen& s) { s.setMode(ScreenMode::Mode1); }, {0, 0, 320, 200}},
         {"the cursor hidden", [](Screen& s) { s.setCursorVisible(false); }, {}},
     };
     ScreenRenderer renderer(fonts());
     RgbaImage image;
     for (const Step& step : steps) {
         step.change(screen);
-        const PixelRows rows = renderer.render(screen, image);
+        const PixelArea area = renderer.render(screen, image);
         const RgbaImage whole = render(screen);
         ASSERT_EQ(image.width(), whole.width()) << step.what;
         ASSERT_EQ(image.height(), whole.height()) << step.what;
         EXPECT_TRUE(
             std::equal(image.data(), image.data() + image.pitch() * image.height(), whole.data()))
             << step.what;
-        if (!step.rows.empty()) {
-            EXPECT_EQ(rows, step.rows)
-                << step.what << ": rows " << rows.top << " to " << rows.bottom;
+        if (!step.area.empty()) {
+            EXPECT_EQ(area, step.area) << step.what << ": " << area.left << "," << area.top
+                                       << " to " << area.right << "," << area.bottom;
         } else {
-            EXPECT_TRUE(rows.empty() || std::string(step.what) == "the cursor hidden") << step.what;
+            EXPECT_TRUE(area.empty() || std::string(step.what) == "the cursor hidden") << step.what;
         }
     }
 }

@@ -9,6 +9,7 @@ import { EventKind, eventOf } from './page_codes.js';
  *             imageHeight: number }} Framing
  * @typedef {{ x: number, y: number, width: number, height: number }} Rectangle
  * @typedef {{ width: number, height: number }} Size
+ * @typedef {{ left: number, top: number, right: number, bottom: number }} Area
  */
 
 // The player's choice of scale, kept in the browser: 'fit' (the default) or 'whole'.
@@ -37,6 +38,25 @@ function fitted(view, canvasSize) {
   width = Math.max(1, width);
   height = Math.max(1, height);
   return { x: (canvasSize.width - width) >> 1, y: (canvasSize.height - height) >> 1, width, height };
+}
+
+const isEmpty = (/** @type {Area} */ area) => area.right <= area.left || area.bottom <= area.top;
+const wholeOf = (/** @type {Size} */ size) => ({ left: 0, top: 0, right: size.width, bottom: size.height });
+
+/**
+ * Along one side, for a change of the image's pixels [from, to) smoothed again on a mapping
+ * of `step` canvas pixels an image pixel from `origin`: the image pixels to draw from, two
+ * past the change each side, and the canvas pixels to keep, past the blend of its edges.
+ * @param {number} from @param {number} to @param {number} size the image's side
+ * @param {number} step @param {number} origin @param {number} extent the shown side
+ */
+function smoothedSpan(from, to, size, step, origin, extent) {
+  return {
+    first: Math.max(0, from - 2),
+    last: Math.min(size, to + 2),
+    keepFrom: Math.max(origin, Math.floor(origin + (from - 1) * step) - 1),
+    keepTo: Math.min(origin + extent, Math.ceil(origin + (to + 1) * step) + 1),
+  };
 }
 
 /**
@@ -79,8 +99,8 @@ export function screenOn(canvas, post) {
   /** @type {() => Uint8ClampedArray<ArrayBuffer>} */
   let pixelsNow = () => new Uint8ClampedArray(4);
   let stale = { top: 0, bottom: 0 };
-  /** @type {ImageData | null} the last rows enlarged, kept for the next ones of their size */
-  let enlargedRows = null;
+  /** @type {ImageData | null} the last area enlarged, kept for the next one of its size */
+  let enlargedArea = null;
   const painted = { count: 0, last: 0 };
   let scale = storedScale();
   let drawable = { width: 1, height: 1 };
@@ -124,65 +144,65 @@ export function screenOn(canvas, post) {
   }
 
   /**
-   * The image's rows [top, bottom) into the enlarged canvas, each pixel repeated `across`
-   * times and each row `down` times: the same pixels as an unsmoothed drawing, without a
-   * copy of a whole canvas for a drawing from one.
-   * @param {number} top @param {number} bottom @param {number} across @param {number} down
+   * The image's area into the enlarged canvas, each pixel repeated `across` times and each
+   * row `down` times: the same pixels as an unsmoothed drawing, without a copy of a whole
+   * canvas for a drawing from one.
+   * @param {Area} area @param {number} across @param {number} down
    */
-  function enlargeRows(top, bottom, across, down) {
+  function enlargeArea({ left, top, right, bottom }, across, down) {
     const width = image.width;
-    const wide = width * across;
+    const wide = (right - left) * across;
     const rows = (bottom - top) * down;
-    if (enlargedRows?.width !== wide || enlargedRows.height !== rows) enlargedRows = new ImageData(wide, rows);
+    if (enlargedArea?.width !== wide || enlargedArea.height !== rows) enlargedArea = new ImageData(wide, rows);
     const pixels = pixelsNow();
     const from = new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.length / 4);
-    const to = new Uint32Array(enlargedRows.data.buffer);
+    const to = new Uint32Array(enlargedArea.data.buffer);
     let at = 0;
     for (let y = top; y < bottom; ++y) {
       const rowStart = at;
-      const end = (y + 1) * width;
+      const end = y * width + right;
       if (across === 2) {
-        for (let x = y * width; x < end; ++x, at += 2) to[at] = to[at + 1] = from[x];
+        for (let x = y * width + left; x < end; ++x, at += 2) to[at] = to[at + 1] = from[x];
       } else {
-        for (let x = y * width; x < end; ++x) for (let copy = 0; copy < across; ++copy) to[at++] = from[x];
+        for (let x = y * width + left; x < end; ++x) for (let copy = 0; copy < across; ++copy) to[at++] = from[x];
       }
       for (let copy = 1; copy < down; ++copy, at += wide) to.copyWithin(at, rowStart, rowStart + wide);
     }
-    enlargedContext.putImageData(enlargedRows, 0, top * down);
+    enlargedContext.putImageData(enlargedArea, left * across, top * down);
   }
 
   /**
-   * At the whole-number setting: a whole-number scale puts each image row on whole canvas
-   * rows, so a band draws alone; at one canvas pixel a pixel it goes straight on (a drawing
-   * from the image would take a copy of all of it).
-   * @param {ImageData | null} band @param {number} top @param {Rectangle} view
+   * At the whole-number setting: a whole-number scale puts each image pixel on whole canvas
+   * pixels, so the changed area draws alone; at one canvas pixel a pixel it goes straight on
+   * from the band of its rows (a drawing from the image would take a copy of all of it).
+   * @param {ImageData | null} band @param {Area} area @param {Rectangle} view
    * @param {Size} canvasSize @param {boolean} moved
    */
-  function paintWhole(band, top, view, canvasSize, moved) {
+  function paintWhole(band, area, view, canvasSize, moved) {
     const { width, height } = image;
-    const rowScale = view.height / height;
-    if (moved || !Number.isInteger(rowScale) || view.width !== width * rowScale) {
+    const scaleBy = view.height / height;
+    const { left, top, right, bottom } = area;
+    if (moved || !Number.isInteger(scaleBy) || view.width !== width * scaleBy) {
       imageUpToDate();
       clear(canvasSize);
       context.imageSmoothingEnabled = false;
       context.drawImage(image, 0, 0, width, height, view.x, view.y, view.width, view.height);
-    } else if (band && rowScale === 1) {
-      context.putImageData(band, view.x, view.y + top);
+    } else if (band && scaleBy === 1) {
+      context.putImageData(band, view.x, view.y + top, left, 0, right - left, bottom - top);
     } else if (band) {
       imageUpToDate();
-      context.drawImage(image, 0, top, width, band.height, view.x, view.y + top * rowScale,
-                        view.width, band.height * rowScale);
+      context.drawImage(image, left, top, right - left, bottom - top, view.x + left * scaleBy,
+                        view.y + top * scaleBy, (right - left) * scaleBy, (bottom - top) * scaleBy);
     }
     return view;
   }
 
   /**
-   * At the fit setting: the changed rows are enlarged, and the canvas rows they reach
+   * At the fit setting: the changed area is enlarged, and the canvas pixels it reaches
    * smoothed again from the enlarged image (clipped, so they come out as a whole drawing's).
-   * @param {number} top @param {number} bottom @param {Rectangle} view @param {Size} canvasSize
-   * @param {boolean} moved
+   * @param {Area} area @param {Rectangle} view @param {Size} canvasSize @param {boolean} moved
    */
-  function paintFitted(top, bottom, view, canvasSize, moved) {
+  function paintFitted(area, view, canvasSize, moved) {
     const { width, height } = image;
     const shown = fitted(view, canvasSize);
     const across = Math.ceil(shown.width / width);
@@ -190,87 +210,89 @@ export function screenOn(canvas, post) {
     if (enlarged.width !== width * across || enlarged.height !== height * down) {
       enlarged.width = width * across;
       enlarged.height = height * down;
-      top = 0;
-      bottom = height;
+      area = wholeOf(image);
       moved = true;
     }
-    if (bottom - top > height / 8) {
-      // Many rows (a whole image, a drawing): the canvas enlarges them far faster than a loop
-      // here, which is quicker only for a key's few rows.
+    const { left, top, right, bottom } = area;
+    if ((right - left) * (bottom - top) > (width * height) / 8) {
+      // Many pixels (a whole image, a drawing): the canvas enlarges them far faster than a
+      // loop here, which is quicker only for a key's few cells.
       imageUpToDate();
       enlargedContext.imageSmoothingEnabled = false;
-      enlargedContext.drawImage(image, 0, top, width, bottom - top, 0, top * down,
-                                enlarged.width, (bottom - top) * down);
-    } else if (bottom > top) {
-      enlargeRows(top, bottom, across, down);
+      enlargedContext.drawImage(image, left, top, right - left, bottom - top, left * across,
+                                top * down, (right - left) * across, (bottom - top) * down);
+    } else if (!isEmpty(area)) {
+      enlargeArea(area, across, down);
     }
     context.imageSmoothingEnabled = true;
     context.imageSmoothingQuality = 'low';
     if (moved) {
       clear(canvasSize);
       context.drawImage(enlarged, shown.x, shown.y, shown.width, shown.height);
-    } else if (bottom > top) {
-      // The changed rows and two more each side are smoothed again, on the same mapping as
-      // a whole drawing; the canvas keeps only the rows they reach, past the edges' blend.
+    } else if (!isEmpty(area)) {
+      // The changed area and two pixels more each side are smoothed again, on the same
+      // mapping as a whole drawing; the canvas keeps only the pixels they reach.
+      const columnWidth = shown.width / width;
       const rowHeight = shown.height / height;
-      const first = Math.max(0, top - 2);
-      const last = Math.min(height, bottom + 2);
-      const from = Math.max(shown.y, Math.floor(shown.y + (top - 1) * rowHeight) - 1);
-      const to = Math.min(shown.y + shown.height, Math.ceil(shown.y + (bottom + 1) * rowHeight) + 1);
+      const columns = smoothedSpan(left, right, width, columnWidth, shown.x, shown.width);
+      const rows = smoothedSpan(top, bottom, height, rowHeight, shown.y, shown.height);
       context.save();
       context.beginPath();
-      context.rect(shown.x, from, shown.width, to - from);
+      context.rect(columns.keepFrom, rows.keepFrom, columns.keepTo - columns.keepFrom,
+                   rows.keepTo - rows.keepFrom);
       context.clip();
-      context.drawImage(enlarged, 0, first * down, enlarged.width, (last - first) * down,
-                        shown.x, shown.y + first * rowHeight, shown.width, (last - first) * rowHeight);
+      context.drawImage(enlarged, columns.first * across, rows.first * down,
+                        (columns.last - columns.first) * across, (rows.last - rows.first) * down,
+                        shown.x + columns.first * columnWidth, shown.y + rows.first * rowHeight,
+                        (columns.last - columns.first) * columnWidth,
+                        (rows.last - rows.first) * rowHeight);
       context.restore();
     }
     return shown;
   }
 
   /**
-   * @param {number} top @param {number} bottom the image rows [top, bottom) that changed
+   * @param {Area} area the image's pixels that changed
    * @param {Rectangle} view @param {Size} canvasSize
-   * @param {ImageData | null} band those rows, when the program gave them
+   * @param {ImageData | null} band the rows they are on, when the program gave them
    */
-  function draw(top, bottom, view, canvasSize, band) {
+  function draw(area, view, canvasSize, band) {
     const moved = canvas.width !== canvasSize.width || canvas.height !== canvasSize.height ||
       !framing || framing.imageWidth !== image.width || framing.imageHeight !== image.height ||
       !asked || ['x', 'y', 'width', 'height'].some((key) => view[key] !== asked?.view[key]);
-    const shown = scale === 'whole' ? paintWhole(band, top, view, canvasSize, moved)
-                                    : paintFitted(top, bottom, view, canvasSize, moved);
+    const shown = scale === 'whole' ? paintWhole(band, area, view, canvasSize, moved)
+                                    : paintFitted(area, view, canvasSize, moved);
     framing = { ...shown, imageWidth: image.width, imageHeight: image.height };
     asked = { view, canvasSize };
   }
 
   /**
-   * The rows [top, bottom) of the image changed. Only they go to the image and then to the
-   * canvas, unless the canvas or the viewport changed: then black and the whole image.
+   * An area of the image changed. Only it goes to the canvas (and its rows to the image),
+   * unless the canvas or the viewport changed: then black and the whole image.
    * @param {() => Uint8ClampedArray<ArrayBuffer>} pixels a view of the image in the program's memory as it is now
    * @param {Size} size the image's
-   * @param {{ top: number, bottom: number }} rows
+   * @param {Area} area
    * @param {Rectangle} view the largest whole-number scale's
    * @param {Size} canvasSize the drawable the view was fitted to
    */
-  function paint(pixels, size, rows, view, canvasSize) {
+  function paint(pixels, size, area, view, canvasSize) {
     const { width, height } = size;
-    let { top, bottom } = rows;
     pixelsNow = pixels;
     if (image.width !== width || image.height !== height) {
       image.width = width;
       image.height = height;
-      top = 0;
-      bottom = height;
+      area = wholeOf(size);
       stale = { top: 0, bottom: 0 };
     }
-    if (bottom > top) {
+    const { top, bottom } = area;
+    if (!isEmpty(area)) {
       stale = stale.bottom > stale.top
         ? { top: Math.min(top, stale.top), bottom: Math.max(bottom, stale.bottom) } : { top, bottom };
     }
-    const band = bottom > top && scale === 'whole'
+    const band = !isEmpty(area) && scale === 'whole'
       ? new ImageData(pixels().subarray(top * width * 4, bottom * width * 4), width, bottom - top)
       : null;
-    draw(top, bottom, view, canvasSize, band);
+    draw(area, view, canvasSize, band);
     if (painted.count === 0) performance.mark('wexhollow-first-frame');
     ++painted.count;
     painted.last = performance.now();
@@ -299,7 +321,7 @@ export function screenOn(canvas, post) {
       }
       if (asked) {
         framing = null;
-        draw(0, image.height, asked.view, asked.canvasSize, null);
+        draw(wholeOf(image), asked.view, asked.canvasSize, null);
       }
     },
     /** The screen's own pixels as a PNG, as the window's screenshots are. */
