@@ -165,18 +165,11 @@ std::optional<std::pair<int, int>> ScreenRenderer::changedColumns(const Screen& 
             columns ? std::pair{std::min(columns->first, column), std::max(columns->second, column)}
                     : std::pair{column, column};
     };
-    // The first and the last cell unlike the last render's.
-    const auto now = screen.cells().begin() + (row - 1) * screen.columns();
-    const auto was = cells_.begin() + (row - 1) * screen.columns();
-    const auto end = now + screen.columns();
-    const auto firstUnlike = std::mismatch(now, end, was).first;
-    if (firstUnlike != end) {
-        const auto lastUnlike =
-            std::mismatch(std::make_reverse_iterator(end), std::make_reverse_iterator(firstUnlike),
-                          std::make_reverse_iterator(was + screen.columns()))
-                .first;
-        take(static_cast<int>(firstUnlike - now) + 1);
-        take(static_cast<int>(lastUnlike.base() - now));
+    const auto first =
+        static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(screen.columns());
+    for (int column = 1; column <= screen.columns(); ++column) {
+        const std::size_t at = first + static_cast<std::size_t>(column - 1);
+        if (screen.cells()[at] != cells_[at]) take(column);
     }
     // The cursor's cell, where it stands now and where it stood.
     for (const auto& cursor : {cursorCellOf(screen), cursor_}) {
