@@ -31,6 +31,17 @@ describe('the screen', () => {
       const colour = pixels.data.slice(at, at + 3);
       assert.ok(kVgaPalette.some((p) => p.every((c, i) => c === colour[i])), `${colour} at ${at / 4}`);
     }
+    // The pinwheel has as many red pixels as the desktop draws (the renderer's own test
+    // counts them), though its turns take the browser's sines here.
+    const reach = Math.hypot(50, 10) + 1.5;  // a hook's farthest point from its centre
+    let figureRed = 0;
+    for (let y = 0; y < 480; ++y) {
+      for (let x = 0; x < 640; ++x) {
+        const isRed = shownColour(pixels, x, y).every((c, i) => c === kVgaRed[i]);
+        if (isRed && Math.hypot(x - 310, y - 200) <= reach) ++figureRed;
+      }
+    }
+    assert.equal(figureRed, 2195);
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -123,8 +123,9 @@ TEST_F(IntroFigure, NothingButTheFigureIsDrawnAndEveryPixelShowsItsPaletteColour
             }
         }
     }
-    // 36 hooks of about 42 and 28 pixels overlap near the centre, but not everywhere.
-    EXPECT_GT(red, 36 * 50);
+    // 36 hooks of about 42 and 28 pixels overlap near the centre, but not everywhere: this
+    // many, which the browser's page shows too, whose turns take the browser's sines.
+    EXPECT_EQ(red, 2195);
 }
 
 // A cell's pixels: the glyph's set pixels in the cell's colour, the rest black.
