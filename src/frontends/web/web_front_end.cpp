@@ -63,10 +63,11 @@ WebFrontEnd::~WebFrontEnd() {
     pageKeepGrid();
 }
 
+// The screen first, then its words for the screen reader: a key's echo waits for nothing.
 void WebFrontEnd::show(const Screen& screen) {
     shown_.take(screen);
-    if (!screen.output().empty()) pageSay(cp437ToUtf8(screen.output()));
     paint();
+    if (!screen.output().empty()) pageSay(cp437ToUtf8(screen.output()));
 }
 
 void WebFrontEnd::paint() {
