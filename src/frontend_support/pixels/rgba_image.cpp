@@ -1,5 +1,7 @@
 #include "frontend_support/pixels/rgba_image.h"
 
+#include <cstring>
+
 namespace wex {
 
 void RgbaImage::resize(int width, int height) {
@@ -18,10 +20,7 @@ Rgba RgbaImage::at(int x, int y) const {
 
 void RgbaImage::fill(Rgba colour) {
     for (std::size_t at = 0; at < bytes_.size(); at += kBytesPerPixel) {
-        bytes_[at] = colour.red;
-        bytes_[at + 1] = colour.green;
-        bytes_[at + 2] = colour.blue;
-        bytes_[at + 3] = colour.alpha;
+        std::memcpy(bytes_.data() + at, &colour, kBytesPerPixel);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "frontend_support/pixels/pixel_colour.h"
@@ -9,7 +10,8 @@
 namespace wex {
 
 // Pixels as red, green, blue and alpha bytes, rows from the top: the layout of a window's
-// streaming texture, a canvas's image data and a PNG file.
+// streaming texture, a canvas's image data and a PNG file, and of an Rgba, which each pixel
+// takes whole.
 class RgbaImage {
   public:
     static constexpr int kBytesPerPixel = 4;
@@ -28,11 +30,7 @@ class RgbaImage {
 
     Rgba at(int x, int y) const;
     void set(int x, int y, Rgba colour) {
-        std::uint8_t* pixel = bytes_.data() + offset(x, y);
-        pixel[0] = colour.red;
-        pixel[1] = colour.green;
-        pixel[2] = colour.blue;
-        pixel[3] = colour.alpha;
+        std::memcpy(bytes_.data() + offset(x, y), &colour, kBytesPerPixel);
     }
     void fill(Rgba colour);
 
@@ -47,5 +45,6 @@ class RgbaImage {
     int height_ = 0;
     std::vector<std::uint8_t> bytes_;
 };
+static_assert(sizeof(Rgba) == RgbaImage::kBytesPerPixel, "a pixel is an Rgba's four bytes");
 
 }  // namespace wex

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -39,11 +40,7 @@ void paintPixels(const Screen& screen, PixelArea area, RgbaImage& image) {
         std::uint8_t* out = image.bytes() + first * RgbaImage::kBytesPerPixel;
         const std::uint8_t* in = graphics ? screen.pixels().data() + first : nullptr;
         for (int x = area.left; x < area.right; ++x) {
-            const Rgba colour = colours[graphics ? *in++ & 0x0F : 0];
-            out[0] = colour.red;
-            out[1] = colour.green;
-            out[2] = colour.blue;
-            out[3] = colour.alpha;
+            std::memcpy(out, &colours[graphics ? *in++ & 0x0F : 0], RgbaImage::kBytesPerPixel);
             out += RgbaImage::kBytesPerPixel;
         }
     }
