@@ -32,7 +32,8 @@ async function encodedFile(file, accepted) {
   return { body: await readFile(file), encoding: null };
 }
 
-export function serveSite(root, port = 0) {
+// `headers` go with every file (the benchmarks' cross-origin isolation).
+export function serveSite(root, port = 0, headers = {}) {
   const top = resolve(root);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
@@ -50,6 +51,7 @@ export function serveSite(root, port = 0) {
         'Cache-Control': 'no-cache',
         Vary: 'Accept-Encoding',
         ...(encoding ? { 'Content-Encoding': encoding } : {}),
+        ...headers,
       });
       response.end(body);
     } catch {

@@ -35,15 +35,24 @@ const browser = await chromium.launch({
   executablePath: chromiumPath,
   args: process.getuid() === 0 ? ['--no-sandbox'] : [],
 });
+const referenceDir = dirname(fileURLToPath(import.meta.url));
 const game = await serveSite(siteDir);
-const reference = await serveSite(dirname(fileURLToPath(import.meta.url)));
+const reference = await serveSite(referenceDir);
+// For the keys, both pages isolated from other origins: only there does the browser's clock
+// step in microseconds rather than in tenths of a millisecond, coarser than what is measured.
+const kIsolated = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
+const isolatedGame = await serveSite(siteDir, 0, kIsolated);
+const isolatedReference = await serveSite(referenceDir, 0, kIsolated);
 const pages = {
-  game: { address: game.address, hook: 'wexhollow', mark: 'wexhollow-first-frame' },
-  reference: { address: `${reference.address}reference.html`, hook: 'reference', mark: 'reference-first-frame' },
+  game: { address: game.address, isolatedAddress: isolatedGame.address, hook: 'wexhollow',
+          mark: 'wexhollow-first-frame' },
+  reference: { address: `${reference.address}reference.html`,
+               isolatedAddress: `${isolatedReference.address}reference.html`, hook: 'reference',
+               mark: 'reference-first-frame' },
 };
 
 // A fresh profile each time: nothing cached, nothing stored.
-async function freshPage(which, prepare = null) {
+async function freshPage(which, prepare = null, isolated = false) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
   const page = await context.newPage();
   if (prepare) await prepare(await context.newCDPSession(page));
@@ -55,7 +64,7 @@ async function freshPage(which, prepare = null) {
       // a response without a body (a redirect) loads nothing
     }
   });
-  await page.goto(pages[which].address, { waitUntil: 'load' });
+  await page.goto(isolated ? pages[which].isolatedAddress : pages[which].address, { waitUntil: 'load' });
   await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0,
                              pages[which].mark, { timeout: 60_000 });
   return { page, context, bodies };
@@ -72,8 +81,8 @@ async function bytesAndFirstFrame(which) {
 }
 
 // At the name prompt for the game, on the canvas for the reference.
-async function atPrompt(which) {
-  const opened = await freshPage(which);
+async function atPrompt(which, isolated = false) {
+  const opened = await freshPage(which, null, isolated);
   if (which === 'game') {
     const until = (text) => opened.page.waitForFunction(
       (wanted) => window.wexhollow.text().includes(wanted), text, { timeout: 60_000, polling: 50 });
@@ -103,25 +112,41 @@ async function idleBusy(which) {
   return busy * 1000;
 }
 
-// From the key event's time to the canvas painted with it, key after key: a character,
-// then Backspace, so every key changes the screen.
-async function keyToCanvas(which) {
-  const { page, context } = await atPrompt(which);
-  const hook = pages[which].hook;
-  await page.evaluate((name) => {
+// At the name prompt, isolated from other origins: only there does the browser's clock step in
+// microseconds rather than in tenths of a millisecond, coarser than what is measured. Key
+// times are taken from a listener ahead of the page's own.
+async function readyForKeys(which) {
+  const opened = await atPrompt(which, true);
+  if (!await opened.page.evaluate(() => crossOriginIsolated)) throw new Error(`${which}: not isolated`);
+  await opened.page.evaluate(() => {
     window.keyTimes = [];
     document.addEventListener('keydown', (event) => window.keyTimes.push(event.timeStamp), true);
-  }, hook);
-  const latencies = [];
+  });
+  return opened;
+}
+
+// From the key event's time to the canvas painted with it.
+async function timeKey(page, hook, key) {
+  const paintsBefore = await page.evaluate((name) => window[name].paints, hook);
+  await page.keyboard.press(key);
+  await page.waitForFunction(([name, count]) => window[name].paints > count,
+                             [hook, paintsBefore], { timeout: 10_000, polling: 'raf' });
+  return page.evaluate((name) => window[name].lastPaint - window.keyTimes.at(-1), hook);
+}
+
+// Key to canvas on both pages open at once, a key on each in turn (a character, then
+// Backspace, so every key changes the screen): whatever else the machine does meanwhile
+// weighs on both alike.
+async function keysInTurns() {
+  const opened = { game: await readyForKeys('game'), reference: await readyForKeys('reference') };
+  const latencies = { game: [], reference: [] };
   for (let i = 0; i < keyCount; ++i) {
-    const paintsBefore = await page.evaluate((name) => window[name].paints, hook);
-    await page.keyboard.press(i % 2 ? 'Backspace' : 'a');
-    await page.waitForFunction(([name, count]) => window[name].paints > count,
-                               [hook, paintsBefore], { timeout: 10_000, polling: 'raf' });
-    latencies.push(await page.evaluate((name) => window[name].lastPaint - window.keyTimes.at(-1), hook));
+    for (const which of ['game', 'reference']) {
+      latencies[which].push(await timeKey(opened[which].page, pages[which].hook, i % 2 ? 'Backspace' : 'a'));
+    }
   }
-  await context.close();
-  return median(latencies);
+  for (const { context } of Object.values(opened)) await context.close();
+  return { game: median(latencies.game), reference: median(latencies.reference) };
 }
 
 // Every file of the site as a host sends it: its brotli copy where the build wrote one.
@@ -161,19 +186,20 @@ async function coldAndWarm() {
 const results = { game: [], reference: [] };
 const reloads = [];
 for (let round = 0; round < rounds; ++round) {
+  const measured = {};
   for (const which of ['game', 'reference']) {
-    const loaded = await bytesAndFirstFrame(which);
-    const busy = await idleBusy(which);
-    const latency = await keyToCanvas(which);
-    results[which].push({ ...loaded, busy, latency });
+    measured[which] = { ...await bytesAndFirstFrame(which), busy: await idleBusy(which) };
+  }
+  const latency = await keysInTurns();
+  for (const which of ['game', 'reference']) {
+    results[which].push({ ...measured[which], latency: latency[which] });
     log(`round ${round + 1} ${which}: ${JSON.stringify(results[which].at(-1))}`);
   }
   reloads.push(await coldAndWarm());
   log(`round ${round + 1} reload: ${JSON.stringify(reloads.at(-1))}`);
 }
 await browser.close();
-game.server.close();
-reference.server.close();
+for (const served of [game, reference, isolatedGame, isolatedReference]) served.server.close();
 
 const of = (which, key, pick) => pick(results[which].map((r) => r[key]));
 const worst = (values) => Math.max(...values);
