@@ -33,6 +33,7 @@ Screen::Screen() {
 
 void Screen::setMode(ScreenMode mode) {
     mode_ = mode;
+    info_ = &modeInfo(mode);
     textColour_ = info().defaultTextColour;
     pen_ = Pen{};
     pen_.colour = info().defaultTextColour;

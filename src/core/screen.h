@@ -59,7 +59,7 @@ class Screen {
     void clear();
 
     ScreenMode mode() const { return mode_; }
-    const ModeInfo& info() const { return modeInfo(mode_); }
+    const ModeInfo& info() const { return *info_; }
     int columns() const { return info().columns; }
     int rows() const { return info().rows; }
 
@@ -124,6 +124,8 @@ class Screen {
     void touch() { ++revision_; }
 
     ScreenMode mode_ = ScreenMode::Start;
+    // The mode's table, kept at hand: every cell's place is reckoned from it.
+    const ModeInfo* info_ = &modeInfo(ScreenMode::Start);
     std::vector<Cell> cells_;
     std::vector<std::uint8_t> pixels_;
     int cursorRow_ = 1;
