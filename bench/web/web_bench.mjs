@@ -112,9 +112,8 @@ async function idleBusy(which) {
   return busy * 1000;
 }
 
-// At the name prompt, isolated from other origins: only there does the browser's clock step in
-// microseconds rather than in tenths of a millisecond, coarser than what is measured. Key
-// times are taken from a listener ahead of the page's own.
+// At the name prompt, isolated from other origins (for the fine clock), with the key times
+// taken by a listener ahead of the page's own.
 async function readyForKeys(which) {
   const opened = await atPrompt(which, true);
   if (!await opened.page.evaluate(() => crossOriginIsolated)) throw new Error(`${which}: not isolated`);

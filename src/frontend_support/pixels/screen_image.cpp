@@ -149,8 +149,8 @@ PixelArea ScreenRenderer::render(const Screen& screen, RgbaImage& image) {
     return changed;
 }
 
-std::optional<std::pair<int, int>> ScreenRenderer::changedColumns(const Screen& screen, int row,
-                                                                  bool pixelsMoved) const {
+std::optional<std::pair<int, int>> ScreenRenderer::changedColumns(
+    const Screen& screen, int row, bool pixelsMoved, std::optional<CursorCell> cursor) const {
     const int cellHeight = cellHeightOf(screen);
     const int top = (row - 1) * cellHeight;
     if (pixelsMoved && rowPixelsDiffer(screen, pixels_, top, top + cellHeight)) {
@@ -169,25 +169,25 @@ std::optional<std::pair<int, int>> ScreenRenderer::changedColumns(const Screen& 
         if (screen.cells()[at] != cells_[at]) take(column);
     }
     // The cursor's cell, where it stands now and where it stood.
-    for (const auto& cursor : {cursorCellOf(screen), cursor_}) {
-        if (cursor && cursor->row == row) take(cursor->column);
+    for (const auto& cell : {cursor, cursor_}) {
+        if (cell && cell->row == row) take(cell->column);
     }
     return columns;
 }
 
 void ScreenRenderer::paintChangedCells(const Screen& screen, RgbaImage& image) {
-    const CellFont& font = fonts_.forCellHeight(cellHeightOf(screen));
+    const int cellHeight = cellHeightOf(screen);
+    const CellFont& font = fonts_.forCellHeight(cellHeight);
+    const auto cursor = cursorCellOf(screen);
     const bool pixelsMoved =
         screen.info().hasGraphics() && screen.pixelRevision() != pixelRevision_;
     for (int row = 1; row <= screen.rows(); ++row) {
-        if (const auto columns = changedColumns(screen, row, pixelsMoved)) {
+        if (const auto columns = changedColumns(screen, row, pixelsMoved, cursor)) {
             changed_ = changed_.joined(
                 paintCells(screen, font, row, columns->first, columns->second, image));
         }
     }
-    if (const auto cursor = cursorCellOf(screen)) {
-        paintCursor(screen, *cursor, cellHeightOf(screen), image);
-    }
+    if (cursor) paintCursor(screen, *cursor, cellHeight, image);
 }
 
 }  // namespace wex

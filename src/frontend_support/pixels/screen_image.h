@@ -56,9 +56,11 @@ class ScreenRenderer {
 
   private:
     void paintChangedCells(const Screen& screen, RgbaImage& image);
-    // The columns [first, last] of a text row that changed, if any did.
+    // The columns [first, last] of a text row that changed, if any did; `cursor` is where
+    // the cursor stands now.
     std::optional<std::pair<int, int>> changedColumns(const Screen& screen, int row,
-                                                      bool pixelsMoved) const;
+                                                      bool pixelsMoved,
+                                                      std::optional<CursorCell> cursor) const;
 
     const ScreenFonts& fonts_;
     // What the image shows now.
